@@ -5,7 +5,9 @@
 #include "console.h"
 #include "settings.h"
 
-static_assert(sizeof(KORVANTA_ATTRIBUTION) - 1 <= kScreenWidth,
+// Only a GBK build has the menu's widths (a Chinese character is two bytes).
+constexpr bool kGbkBuild = sizeof("退") == 3;
+static_assert(!kGbkBuild || sizeof(KORVANTA_ATTRIBUTION) - 1 <= kScreenWidth,
               "the attribution line must fit the 41 columns of the menu");
 
 namespace {

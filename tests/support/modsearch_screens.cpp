@@ -1,0 +1,1 @@
+#include "modsearch_screens.h"

@@ -1,0 +1,1 @@
+#include "troubleshoot_screens.h"
