@@ -1,1 +1,209 @@
+#include "modsearch.h"
+
 #include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+
+#include "support/modsearch_catalogue.h"
+
+namespace {
+
+using expected_catalogue::kMods;
+
+// Captures what std::cout receives and counts its flushes.
+class CaptureOut : public std::stringbuf {
+ public:
+  CaptureOut() : saved_(std::cout.rdbuf(this)) {}
+  ~CaptureOut() override { std::cout.rdbuf(saved_); }
+  int flushes = 0;
+
+ protected:
+  int sync() override {
+    ++flushes;
+    return 0;
+  }
+
+ private:
+  std::streambuf* saved_;
+};
+
+const std::string kCyan = "\x1b[96m";
+const std::string kYellow = "\x1b[33m";
+const std::string kGreen = "\x1b[92m";
+const std::string kBlue = "\x1b[94m";
+const std::string kReset = "\x1b[0m";
+const std::string kClosing = kCyan + "====================\n" + kReset;
+
+// The expected bytes of a listed entry's last three lines; entries are
+// 1-based catalogue numbers.
+std::string details(int number) {
+  const auto& mod = kMods[number - 1];
+  return std::string("   描述: ") + mod.description + "\n" + kBlue + "   网址: " + mod.url +
+         "\n\n" + kReset;
+}
+
+std::string searchScreen(const std::string& keyword, const std::vector<int>& entries) {
+  std::string out = "\n" + kCyan + "===== 搜索结果: \"" + keyword + "\" =====\n" + kReset;
+  int count = 0;
+  for (int number : entries) {
+    const auto& mod = kMods[number - 1];
+    out += kYellow + "[" + std::to_string(++count) + "] " + mod.name + " (" + kGreen +
+           mod.category + kYellow + ")\n" + kReset + details(number);
+  }
+  if (entries.empty()) out += "未找到匹配的模组\n";
+  return out + kClosing;
+}
+
+std::string categoryScreen(const std::string& category, const std::vector<int>& entries) {
+  std::string out = "\n" + kCyan + "===== " + category + " 模组 =====\n" + kReset;
+  int count = 0;
+  for (int number : entries) {
+    out += kYellow + "[" + std::to_string(++count) + "] " + kMods[number - 1].name + "\n" + kReset +
+           details(number);
+  }
+  if (entries.empty()) out += "该分类下暂无模组\n";
+  return out + kClosing;
+}
+
+std::string search(const std::string& keyword) {
+  const std::vector<ModInfo> mods = initMods();
+  CaptureOut out;
+  searchMods(mods, keyword);
+  return out.str();
+}
+
+std::string listCategory(const std::string& category) {
+  const std::vector<ModInfo> mods = initMods();
+  CaptureOut out;
+  showModsInCategory(mods, category);
+  return out.str();
+}
+
+TEST(Catalogue, EqualsTheTableFieldByField) {
+  const std::vector<ModInfo> mods = initMods();
+  ASSERT_EQ(mods.size(), 16u);
+  for (std::size_t i = 0; i < mods.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(mods[i].name, kMods[i].name);
+    EXPECT_EQ(mods[i].category, kMods[i].category);
+    EXPECT_EQ(mods[i].description, kMods[i].description);
+    EXPECT_EQ(mods[i].url, kMods[i].url);
+  }
+}
+
+TEST(Catalogue, EachCallBuildsAnIndependentArray) {
+  std::vector<ModInfo> first = initMods();
+  first[7].url = "changed";
+  first.pop_back();
+  const std::vector<ModInfo> second = initMods();
+  ASSERT_EQ(second.size(), 16u);
+  EXPECT_EQ(second[7].url, "找不找");
+  EXPECT_EQ(second[15].name, "LSPDFR Ultimate");
+}
+
+TEST(SearchMods, KeywordTable) {
+  const std::vector<int> police = {4, 7, 8, 11, 15};
+  const std::vector<int> lspdfr = {1, 2, 3, 12, 13, 14, 16};
+  std::vector<int> allButBetterEms;
+  std::vector<int> all;
+  for (int n = 1; n <= 16; ++n) {
+    all.push_back(n);
+    if (n != 10) allButBetterEms.push_back(n);
+  }
+  const struct {
+    std::string keyword;
+    std::vector<int> entries;
+  } cases[] = {
+      {"police", police},
+      {"Police", police},
+      {"POLICE", police},
+      {"police ", {4, 8, 11, 15}},  // "Policer" has no blank behind it
+      {" ", allButBetterEms},
+      {"  ", {}},
+      {"UI", {10, 11}},  // by category alone
+      {"ui", {10, 11}},
+      {"lspdfr", lspdfr},  // entry 2 by its description
+      {"LsPdFr", lspdfr},
+      {"习", {12, 13, 14, 15, 16}},  // the tail of 合 and the head of 包
+      {"resources", {}},             // links are never searched
+      {"html", {}},
+      {"找不找", {}},
+      {"", all},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("keyword \"" + c.keyword + "\"");
+    EXPECT_EQ(search(c.keyword), searchScreen(c.keyword, c.entries));
+  }
+}
+
+TEST(SearchMods, RadioExampleBytesAndFlushes) {
+  const std::vector<ModInfo> mods = initMods();
+  CaptureOut out;
+  searchMods(mods, "Radio");
+  EXPECT_EQ(out.str(),
+            "\n\x1b[96m===== 搜索结果: \"Radio\" =====\n\x1b[0m"
+            "\x1b[33m[1] Police Radio (\x1b[92m脚本插件\x1b[33m)\n\x1b[0m"
+            "   描述: 增强型警察无线电系统，支持更多通讯功能\n"
+            "\x1b[94m   网址: 找不找\n\n\x1b[0m"
+            "\x1b[96m====================\n\x1b[0m");
+  EXPECT_EQ(out.flushes, 7);  // every line end flushes
+}
+
+TEST(SearchMods, NoHitBytes) {
+  EXPECT_EQ(search("html"),
+            "\n\x1b[96m===== 搜索结果: \"html\" =====\n\x1b[0m"
+            "未找到匹配的模组\n"
+            "\x1b[96m====================\n\x1b[0m");
+}
+
+TEST(ShowCategories, NumberedWithoutResetBetweenLines) {
+  CaptureOut out;
+  showCategories({"核心插件", "车辆模组", "脚本插件", "UI模组", "整合包"});
+  EXPECT_EQ(out.str(),
+            "\n\x1b[96m===== 模组分类 =====\n\x1b[0m"
+            "\x1b[33m1. \x1b[92m核心插件\n"
+            "\x1b[33m2. \x1b[92m车辆模组\n"
+            "\x1b[33m3. \x1b[92m脚本插件\n"
+            "\x1b[33m4. \x1b[92mUI模组\n"
+            "\x1b[33m5. \x1b[92m整合包\n"
+            "\x1b[96m====================\n\x1b[0m");
+  EXPECT_EQ(out.flushes, 8);
+}
+
+TEST(ShowCategories, EmptyList) {
+  CaptureOut out;
+  showCategories({});
+  EXPECT_EQ(out.str(),
+            "\n\x1b[96m===== 模组分类 =====\n\x1b[0m\x1b[96m====================\n\x1b[0m");
+}
+
+TEST(ShowModsInCategory, NumbersCountListedEntries) {
+  EXPECT_EQ(listCategory("UI模组"),
+            "\n\x1b[96m===== UI模组 模组 =====\n\x1b[0m"
+            "\x1b[33m[1] BetterEMS\n\x1b[0m"
+            "   描述: 增强型EMS界面，提供更好的医疗救援体验\n"
+            "\x1b[94m   网址: https://" KORVANTA_COMMUNITY_SITE_HOST
+            "/resources/563/\n\n\x1b[0m"
+            "\x1b[33m[2] Police Computer Plus\n\x1b[0m"
+            "   描述: 增强型警察电脑系统，功能更丰富\n"
+            "\x1b[94m   网址: https://" KORVANTA_COMMUNITY_SITE_HOST
+            "/resources/925/\n\n\x1b[0m"
+            "\x1b[96m====================\n\x1b[0m");
+}
+
+TEST(ShowModsInCategory, EqualNamesStaySeparate) {
+  EXPECT_EQ(listCategory("整合包"), categoryScreen("整合包", {12, 13, 14, 15, 16}));
+}
+
+TEST(ShowModsInCategory, ExactMatchOnly) {
+  for (const std::string category : {"ui模组", "UI模组 ", "模组", ""}) {
+    SCOPED_TRACE("category \"" + category + "\"");
+    EXPECT_EQ(listCategory(category), "\n\x1b[96m===== " + category +
+                                          " 模组 =====\n\x1b[0m"
+                                          "该分类下暂无模组\n"
+                                          "\x1b[96m====================\n\x1b[0m");
+  }
+}
+
+}  // namespace
