@@ -5,24 +5,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "support/capture_out.h"
+
 namespace {
-
-// Captures what std::cout receives and counts its flushes.
-class CaptureOut : public std::stringbuf {
- public:
-  CaptureOut() : saved_(std::cout.rdbuf(this)) {}
-  ~CaptureOut() override { std::cout.rdbuf(saved_); }
-  int flushes = 0;
-
- protected:
-  int sync() override {
-    ++flushes;
-    return 0;
-  }
-
- private:
-  std::streambuf* saved_;
-};
 
 TEST(GbkLiterals, CompiledAsGbkBytes) {
   // A build without the GBK execution character set fails here first.

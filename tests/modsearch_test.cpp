@@ -5,28 +5,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "support/capture_out.h"
 #include "support/modsearch_catalogue.h"
 
 namespace {
 
 using expected_catalogue::kMods;
-
-// Captures what std::cout receives and counts its flushes.
-class CaptureOut : public std::stringbuf {
- public:
-  CaptureOut() : saved_(std::cout.rdbuf(this)) {}
-  ~CaptureOut() override { std::cout.rdbuf(saved_); }
-  int flushes = 0;
-
- protected:
-  int sync() override {
-    ++flushes;
-    return 0;
-  }
-
- private:
-  std::streambuf* saved_;
-};
 
 const std::string kCyan = "\x1b[96m";
 const std::string kYellow = "\x1b[33m";
