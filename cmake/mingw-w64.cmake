@@ -13,4 +13,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Static runtime, so the .exe runs with no MinGW DLLs beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
+# add_test runs the .exe programs of this build under wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
