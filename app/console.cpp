@@ -23,6 +23,23 @@ std::string toLower(const std::string& str) {
 
 void endLine() { std::cout << '\n' << std::flush; }
 
+void writeLine(const std::string& text) {
+  std::cout << text;
+  endLine();
+}
+
+void writePrompt(const char* prompt) {
+  setColor(LIGHTGREEN);
+  std::cout << prompt;
+  resetColor();
+}
+
+void writeError(const char* message) {
+  setColor(LIGHTRED);
+  writeLine(message);
+  resetColor();
+}
+
 std::string fillLine(const std::string& text) {
   std::string line = text;
   if (line.size() < kScreenWidth) line.append(kScreenWidth - line.size(), ' ');

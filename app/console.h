@@ -42,6 +42,16 @@ std::string toLower(const std::string& str);
 /// Writes a line end: "\n", then flushes standard output.
 void endLine();
 
+/// Writes text, then a line end.
+void writeLine(const std::string& text);
+
+/// Writes a prompt in LIGHTGREEN and resets the colour, with no line end, so
+/// the user types on the prompt's line in the default colour.
+void writePrompt(const char* prompt);
+
+/// Writes an error message in LIGHTRED with its line end, then resets.
+void writeError(const char* message);
+
 /// The long ruler (41 '=') and the short ruler (20 '=').
 extern const char kLongRuler[];
 extern const char kShortRuler[];

@@ -10,9 +10,7 @@ int main() {
   int mainChoice = 0;
   for (;;) {
     showMainMenu();
-    setColor(LIGHTGREEN);
-    std::cout << "请选择功能: ";
-    resetColor();
+    writePrompt("请选择功能: ");
 
     ReadResult read = readMenuNumber(std::cin, mainChoice);
     if (read == ReadResult::kEnd) return 0;  // nothing more will come

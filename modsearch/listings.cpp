@@ -22,15 +22,13 @@ void writeEntryDetails(const ModInfo& mod) {
 void writeHeader(const std::string& header) {
   endLine();
   setColor(LIGHTCYAN);
-  std::cout << header;
-  endLine();
+  writeLine(header);
   resetColor();
 }
 
 void writeClosingRuler() {
   setColor(LIGHTCYAN);
-  std::cout << kShortRuler;
-  endLine();
+  writeLine(kShortRuler);
   resetColor();
 }
 
@@ -49,8 +47,7 @@ void showCategories(const std::vector<std::string>& categories) {
     setColor(YELLOW);
     std::cout << i + 1 << ". ";
     setColor(LIGHTGREEN);
-    std::cout << categories[i];
-    endLine();
+    writeLine(categories[i]);
   }
   writeClosingRuler();
 }
@@ -68,8 +65,7 @@ void showModsInCategory(const std::vector<ModInfo>& mods, const std::string& cat
     writeEntryDetails(mod);
   }
   if (count == 0) {
-    std::cout << "该分类下暂无模组";
-    endLine();
+    writeLine("该分类下暂无模组");
   }
   writeClosingRuler();
 }
@@ -96,8 +92,7 @@ void searchMods(const std::vector<ModInfo>& mods, const std::string& keyword) {
     writeEntryDetails(mod);
   }
   if (count == 0) {
-    std::cout << "未找到匹配的模组";
-    endLine();
+    writeLine("未找到匹配的模组");
   }
   writeClosingRuler();
 }

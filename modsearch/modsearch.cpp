@@ -8,23 +8,9 @@
 
 namespace {
 
-void writePrompt(const char* prompt) {
-  setColor(LIGHTGREEN);
-  std::cout << prompt;
-  resetColor();
-}
-
-void writeError(const char* message) {
-  setColor(LIGHTRED);
-  std::cout << message;
-  endLine();
-  resetColor();
-}
-
 void writeLongRuler() {
   setColor(LIGHTCYAN);
-  std::cout << kLongRuler;
-  endLine();
+  writeLine(kLongRuler);
 }
 
 // Distinct categories in order of first appearance, compared byte for byte.
@@ -44,20 +30,15 @@ void showModSearchWelcome() {
   endLine();
   writeLongRuler();
   setColor(YELLOW);
-  std::cout << fillLine("        LSPDFR 模组搜索助手");
-  endLine();
+  writeLine(fillLine("        LSPDFR 模组搜索助手"));
   writeLongRuler();
   resetColor();
-  std::cout << fillLine("  支持搜索LSPDFR插件、模组和整合包");
-  endLine();
-  std::cout << fillLine("  输入【数字】选择操作:");
-  endLine();
+  writeLine(fillLine("  支持搜索LSPDFR插件、模组和整合包"));
+  writeLine(fillLine("  输入【数字】选择操作:"));
   setColor(LIGHTGREEN);
-  std::cout << "  1 - 浏览分类  2 - 搜索模组  ";
-  endLine();
+  writeLine("  1 - 浏览分类  2 - 搜索模组  ");
   setColor(LIGHTRED);
-  std::cout << "  3 - 返回主菜单";
-  endLine();
+  writeLine("  3 - 返回主菜单");
   writeLongRuler();
   resetColor();
 }
@@ -101,6 +82,5 @@ void runModSearcher() {
     }
   }
 
-  std::cout << "\n返回主菜单...";
-  endLine();
+  writeLine("\n返回主菜单...");
 }

@@ -323,11 +323,6 @@ const char* answerOf(const Rule& rule, const std::string& lowerInput) {
   return rule.answer;
 }
 
-void writeLine(const std::string& text) {
-  std::cout << text;
-  endLine();
-}
-
 void writeBackToMainMenu() { writeLine("\n返回主菜单..."); }
 
 }  // namespace
@@ -363,9 +358,7 @@ void runTroubleshooter() {
   std::string input;
   showTroubleshootWelcome();
   for (;;) {
-    setColor(LIGHTGREEN);
-    std::cout << "\n请描述你的问题: ";
-    resetColor();
+    writePrompt("\n请描述你的问题: ");
     if (!readTextLine(std::cin, input)) {
       // Nothing more will come: leave as on an exit word, so the main menu's
       // own read meets the end of input and ends the program.
