@@ -6,7 +6,8 @@ find_program(KORVANTA_WINE wine REQUIRED)
 find_program(KORVANTA_WINESERVER wineserver REQUIRED)
 find_program(KORVANTA_MINGW_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
 
-set(wine_env "WINEDEBUG=-all;WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix")
+# No Mono or Gecko: the prefix needs neither, and fetching them cannot work here.
+set(wine_env "WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix")
 
 # One fresh prefix per run, made before any test starts wine: tests that race
 # to create it fail.
