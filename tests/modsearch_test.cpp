@@ -7,48 +7,11 @@
 
 #include "support/capture_out.h"
 #include "support/modsearch_catalogue.h"
+#include "support/modsearch_screens.h"
 
 namespace {
 
 using expected_catalogue::kMods;
-
-const std::string kCyan = "\x1b[96m";
-const std::string kYellow = "\x1b[33m";
-const std::string kGreen = "\x1b[92m";
-const std::string kBlue = "\x1b[94m";
-const std::string kReset = "\x1b[0m";
-const std::string kClosing = kCyan + "====================\n" + kReset;
-
-// The expected bytes of a listed entry's last three lines; entries are
-// 1-based catalogue numbers.
-std::string details(int number) {
-  const auto& mod = kMods[number - 1];
-  return std::string("   描述: ") + mod.description + "\n" + kBlue + "   网址: " + mod.url +
-         "\n\n" + kReset;
-}
-
-std::string searchScreen(const std::string& keyword, const std::vector<int>& entries) {
-  std::string out = "\n" + kCyan + "===== 搜索结果: \"" + keyword + "\" =====\n" + kReset;
-  int count = 0;
-  for (int number : entries) {
-    const auto& mod = kMods[number - 1];
-    out += kYellow + "[" + std::to_string(++count) + "] " + mod.name + " (" + kGreen +
-           mod.category + kYellow + ")\n" + kReset + details(number);
-  }
-  if (entries.empty()) out += "未找到匹配的模组\n";
-  return out + kClosing;
-}
-
-std::string categoryScreen(const std::string& category, const std::vector<int>& entries) {
-  std::string out = "\n" + kCyan + "===== " + category + " 模组 =====\n" + kReset;
-  int count = 0;
-  for (int number : entries) {
-    out += kYellow + "[" + std::to_string(++count) + "] " + kMods[number - 1].name + "\n" + kReset +
-           details(number);
-  }
-  if (entries.empty()) out += "该分类下暂无模组\n";
-  return out + kClosing;
-}
 
 std::string search(const std::string& keyword) {
   const std::vector<ModInfo> mods = initMods();
@@ -117,7 +80,7 @@ TEST(SearchMods, KeywordTable) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("keyword \"" + c.keyword + "\"");
-    EXPECT_EQ(search(c.keyword), searchScreen(c.keyword, c.entries));
+    EXPECT_EQ(search(c.keyword), screens::searchResult(c.keyword, c.entries));
   }
 }
 
@@ -177,7 +140,7 @@ TEST(ShowModsInCategory, NumbersCountListedEntries) {
 }
 
 TEST(ShowModsInCategory, EqualNamesStaySeparate) {
-  EXPECT_EQ(listCategory("整合包"), categoryScreen("整合包", {12, 13, 14, 15, 16}));
+  EXPECT_EQ(listCategory("整合包"), screens::categoryListing("整合包", {12, 13, 14, 15, 16}));
 }
 
 TEST(ShowModsInCategory, ExactMatchOnly) {

@@ -8,15 +8,14 @@
 #include <vector>
 
 #include "settings.h"
+#include "support/troubleshoot_screens.h"
 
 namespace {
 
-// The answers as they must read, written out here on their own instead of
-// taken from the program, so that a slip in either copy shows up.
-const std::string kCrash =
-    "游戏崩溃解决方案:\n1. 查看RagePluginHook日志找错误原因\n2. 检查插件和LSPDFR版本是否匹配\n3. "
-    "少装几个功能类似的插件（容易冲突）\n4. 重新装一下RagePluginHook试试\n5. "
-    "确保游戏是最新版本，没改过系统文件";
+// The answers as they must read, written out here (and, for the two the
+// sessions use, in the screen builders) on their own instead of taken from
+// the program, so that a slip in either copy shows up.
+const std::string kCrash = screens::crashRemedy();
 const std::string kLaunch =
     "启动不了解决方案:\n1. 先确认RagePluginHook是最新版\n2. "
     "在Steam/Epic里验证一下游戏文件完整性\n3. 别把游戏放有中文的文件夹里\n4. "
@@ -69,11 +68,7 @@ const std::string kMissions =
 const std::string kCharacters =
     "角色问题解决:\n1. 检查角色模组文件是否完整\n2. 确认角色模组与LSPDFR版本兼容\n3. "
     "尝试禁用其他角色相关插件\n4. 重新安装角色模组\n5. 清理游戏缓存文件";
-const std::string kFallback =
-    "没找到对应的解决方案，可以试试这些方法:\n1. 看看RagePluginHook日志（在RPH安装目录里）\n2. "
-    "去LSPDFR官方论坛问问（"
-    "https://" KORVANTA_FORUM_HOST
-    "）\n3. 把所有模组都更到最新版\n4. 看看官方常见问题解答\n5. 重新装一遍LSPDFR和需要的组件";
+const std::string kFallback = screens::fallbackText();
 
 const std::string kExit = "exit";
 
