@@ -1,28 +1,30 @@
 // Korvanta: entry point and main menu loop.
 #include <iostream>
 
-#include "console.h"
-#include "main_menu.h"
-#include "modsearch.h"
-#include "troubleshoot.h"
+#include "app/main_menu.h"
+#include "console/console.h"
+#include "modsearch/modsearch.h"
+#include "troubleshoot/troubleshoot.h"
 
 int main() {
-  int mainChoice = 0;
+  int mainChoice;
   for (;;) {
     showMainMenu();
     writePrompt("请选择功能: ");
+    if (!readMenuNumber(std::cin, mainChoice)) return 0;  // nothing more will come
 
-    ReadResult read = readMenuNumber(std::cin, mainChoice);
-    if (read == ReadResult::kEnd) return 0;  // nothing more will come
-    if (read == ReadResult::kNumber && mainChoice == 1) {
-      runTroubleshooter();
-    } else if (read == ReadResult::kNumber && mainChoice == 2) {
-      runModSearcher();
-    } else if (read == ReadResult::kNumber && mainChoice == 3) {
-      showFarewell();
-      return 0;
-    } else {
-      showInvalidChoice();
+    switch (mainChoice) {
+      case 1:
+        runTroubleshooter();
+        break;
+      case 2:
+        runModSearcher();
+        break;
+      case 3:
+        showFarewell();
+        return 0;
+      default:
+        writeInvalidChoice();
     }
   }
 }

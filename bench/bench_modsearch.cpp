@@ -3,7 +3,7 @@
 #include <iostream>
 #include <streambuf>
 
-#include "modsearch.h"
+#include "modsearch/modsearch.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "troubleshoot.h"
+#include "troubleshoot/troubleshoot.h"
 
 namespace {
 

@@ -26,7 +26,8 @@ if(error)
   message(FATAL_ERROR "${error}")
 endif()
 
+# Included as "generated/settings.h", like the headers of the source tree.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/settings.h.in
-               ${CMAKE_BINARY_DIR}/generated/settings.h @ONLY)
+               ${CMAKE_BINARY_DIR}/include/generated/settings.h @ONLY)
 add_library(korvanta_settings INTERFACE)
-target_include_directories(korvanta_settings INTERFACE ${CMAKE_BINARY_DIR}/generated)
+target_include_directories(korvanta_settings INTERFACE ${CMAKE_BINARY_DIR}/include)

@@ -12,7 +12,7 @@ build="${KORVANTA_FUZZ_BUILD:-$here/../build-fuzz}"
 seconds="${1:-60}"
 
 cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j 8
+cmake --build "$build" -j "$(nproc)"
 
 # libFuzzer adds what it finds to the corpus directory it is given; the
 # repository's seeds stay as they are.

@@ -1,5 +1,5 @@
-#include "modsearch.h"
-#include "settings.h"
+#include "generated/settings.h"
+#include "modsearch/modsearch.h"
 
 // Each web address is glued at compile time from the scheme, a host setting
 // and the entry's path.

@@ -3,8 +3,8 @@
 // short ruler, leaving the default colour in force.
 #include <iostream>
 
-#include "console.h"
-#include "modsearch.h"
+#include "console/console.h"
+#include "modsearch/modsearch.h"
 
 namespace {
 
@@ -21,21 +21,13 @@ void writeEntryDetails(const ModInfo& mod) {
 
 void writeHeader(const std::string& header) {
   endLine();
-  setColor(LIGHTCYAN);
-  writeLine(header);
-  resetColor();
+  writeFrameLine(header);
 }
 
-void writeClosingRuler() {
-  setColor(LIGHTCYAN);
-  writeLine(kShortRuler);
-  resetColor();
-}
-
-// Plain byte-substring test after ASCII lowering; a match may straddle the
-// bytes of two GBK characters.
+// After ASCII lowering, and only as whole characters: "习" is not found in
+// "合包", although its bytes stand there across the two characters.
 bool contains(const std::string& text, const std::string& lowerKeyword) {
-  return toLower(text).find(lowerKeyword) != std::string::npos;
+  return findWhole(toLower(text), lowerKeyword) != std::string::npos;
 }
 
 }  // namespace
@@ -49,7 +41,7 @@ void showCategories(const std::vector<std::string>& categories) {
     setColor(LIGHTGREEN);
     writeLine(categories[i]);
   }
-  writeClosingRuler();
+  writeFrameLine(kShortRuler);
 }
 
 void showModsInCategory(const std::vector<ModInfo>& mods, const std::string& category) {
@@ -67,7 +59,7 @@ void showModsInCategory(const std::vector<ModInfo>& mods, const std::string& cat
   if (count == 0) {
     writeLine("该分类下暂无模组");
   }
-  writeClosingRuler();
+  writeFrameLine(kShortRuler);
 }
 
 void searchMods(const std::vector<ModInfo>& mods, const std::string& keyword) {
@@ -94,5 +86,5 @@ void searchMods(const std::vector<ModInfo>& mods, const std::string& keyword) {
   if (count == 0) {
     writeLine("未找到匹配的模组");
   }
-  writeClosingRuler();
+  writeFrameLine(kShortRuler);
 }

@@ -22,8 +22,8 @@ void showCategories(const std::vector<std::string>& categories);
 /// Writes every entry whose category equals category exactly.
 void showModsInCategory(const std::vector<ModInfo>& mods, const std::string& category);
 
-/// Writes every entry whose name, description or category holds keyword,
-/// ASCII letters compared without regard to case.
+/// Writes every entry whose name, description or category holds keyword as
+/// whole characters, ASCII letters compared without regard to case.
 void searchMods(const std::vector<ModInfo>& mods, const std::string& keyword);
 
 /// Writes the mod search assistant's banner.

@@ -9,10 +9,8 @@
 #include <cstddef>
 #include <string>
 
-#include "e2e.h"
-#include "modsearch_screens.h"
-#include "screens.h"
-#include "troubleshoot_screens.h"
+#include "tests/support/program.h"
+#include "tests/support/screens.h"
 
 namespace {
 
@@ -77,16 +75,20 @@ struct TailCase {
 TEST(HostileInput, EndsInOrderWithTheExpectedTail) {
   const TailCase cases[] = {
       // Huge lines; the keyword after 16 MiB shows the line was read whole.
-      {"16 MiB question", "1\n" + kHugeLine + "崩\n", answered(crashRemedy()) + endInAssistant()},
+      {"16 MiB question", "1\n" + kHugeLine + "崩\n", answered(answers::kCrash) + endInAssistant()},
+      // Every 时来 holds the bytes of 崩 across its two characters: millions
+      // of false hits before the one whole 崩 at the end.
+      {"16 MiB of false hits", "1\n" + repeated("时来", k16MiB / 4) + "崩\n",
+       answered(answers::kCrash) + endInAssistant()},
       {"16 MiB keyword", "2\n2\n" + kHugeLine + "\n", notFound(kHugeLine) + endInAssistant()},
 
       // Bytes that are no text stay in the line, NULs included.
       {"NUL and invalid GBK before a keyword", "1\n" + kNul + "\xFF\x80崩" + kNul + "\n",
-       answered(crashRemedy()) + endInAssistant()},
+       answered(answers::kCrash) + endInAssistant()},
       {"NUL and invalid GBK lines", "1\n" + kNul + "\n\xFF\xFE\x80\x81\n",
-       answered(fallbackText()) + answered(fallbackText()) + endInAssistant()},
+       answered(answers::kFallback) + answered(answers::kFallback) + endInAssistant()},
       {"exit word followed by NUL is no exit word", "1\n退出" + kNul + "\n",
-       answered(fallbackText()) + endInAssistant()},
+       answered(answers::kFallback) + endInAssistant()},
       {"NUL and invalid GBK keyword", "2\n2\n" + kNul + "\xFF\x80\n",
        notFound(kNul + "\xFF\x80") + endInAssistant()},
 
@@ -106,7 +108,7 @@ TEST(HostileInput, EndsInOrderWithTheExpectedTail) {
 
       // The input ends in the middle of a two-byte character.
       {"cut character as the last question", "1\n" + kCutCharacter,
-       answered(fallbackText()) + endInAssistant()},
+       answered(answers::kFallback) + endInAssistant()},
       {"cut character as the last keyword", "2\n2\n" + kCutCharacter,
        notFound(kCutCharacter) + endInAssistant()},
 
@@ -119,7 +121,7 @@ TEST(HostileInput, EndsInOrderWithTheExpectedTail) {
   for (const TailCase& c : cases) {
     SCOPED_TRACE(c.name);
     ProgramResult r = runHostile(c.input);
-    if (!endsWith(r.out, platformLineEnds(c.tail))) {
+    if (!endsWith(r.out, onTheWire(c.tail))) {
       const std::size_t shown = c.tail.size() < 4096 ? c.tail.size() + 200 : 4096;
       ADD_FAILURE() << "output does not end as expected; its last bytes:\n"
                     << showBytes(r.out.substr(r.out.size() > shown ? r.out.size() - shown : 0));
@@ -148,7 +150,7 @@ TEST(HostileInput, MillionShortLinesInOneSession) {
   const std::size_t kLines = 1000000;
   ProgramResult r = runHostile("2\n" + repeated("x\n", kLines) + "3\n3\n");
   const std::string answer = invalidChoice() + operationPrompt();
-  const std::string wireAnswer = platformLineEnds(answer);
+  const std::string wireAnswer = onTheWire(answer);
   std::size_t answers = 0;
   for (std::size_t at = r.out.find(wireAnswer); at != std::string::npos;
        at = r.out.find(wireAnswer, at + wireAnswer.size())) {
@@ -156,7 +158,7 @@ TEST(HostileInput, MillionShortLinesInOneSession) {
   }
   EXPECT_EQ(answers, kLines);
   EXPECT_TRUE(
-      endsWith(r.out, platformLineEnds(answer + backToMainMenu() + mainPass() + farewell())));
+      endsWith(r.out, onTheWire(answer + backToMainMenu() + mainPass() + farewell())));
 }
 
 }  // namespace

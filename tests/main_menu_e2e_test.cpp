@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "e2e.h"
+#include "tests/support/program.h"
+#include "tests/support/screens.h"
 
 namespace {
 
@@ -34,8 +35,27 @@ TEST(MainMenu, Table) {
   for (const E2eCase& c : cases) expectSession(c);
 }
 
+// After an assistant returns, an invalid entry must not act on the choice
+// that opened the assistant.
+TEST(MainMenu, InvalidEntryAfterAnAssistant) {
+  const std::string bad = invalidChoice();
+  const std::string troubleshooter = troubleshootBanner() + troubleshootPrompt() + backToMainMenu();
+  const std::string modSearch = modSearchBanner() + operationPrompt() + backToMainMenu();
+  const E2eCase cases[] = {
+      {"letters after the troubleshooter", "1\nexit\nabc\n3\n",
+       mainPass() + troubleshooter + mainPass() + bad + mainPass() + farewell()},
+      {"zero after the troubleshooter", "1\nexit\n0\n3\n",
+       mainPass() + troubleshooter + mainPass() + bad + mainPass() + farewell()},
+      {"letters after the mod search", "2\n3\nabc\n3\n",
+       mainPass() + modSearch + mainPass() + bad + mainPass() + farewell()},
+      {"too large after the mod search", "2\n3\n99999999999\n3\n",
+       mainPass() + modSearch + mainPass() + bad + mainPass() + farewell()},
+  };
+  for (const E2eCase& c : cases) expectSession(c);
+}
+
 TEST(MainMenu, PromptIsFlushedBeforeWaiting) {
-  const std::string expected = platformLineEnds(mainPass());
+  const std::string expected = onTheWire(mainPass());
   EXPECT_EQ(showBytes(readWhileWaiting(expected.size())), showBytes(expected));
 }
 

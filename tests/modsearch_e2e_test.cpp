@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "e2e.h"
-#include "modsearch_screens.h"
+#include "tests/support/program.h"
+#include "tests/support/screens.h"
 
 namespace {
 

@@ -1,30 +1,30 @@
-#include "modsearch.h"
+#include "modsearch/modsearch.h"
 
 #include <gtest/gtest.h>
 
 #include <iostream>
 #include <sstream>
 
-#include "support/capture_out.h"
-#include "support/modsearch_catalogue.h"
-#include "support/modsearch_screens.h"
+#include "generated/settings.h"
+#include "tests/support/capture.h"
+#include "tests/support/screens.h"
 
 namespace {
 
-using expected_catalogue::kMods;
+using screens::kCatalogue;
 
 std::string search(const std::string& keyword) {
   const std::vector<ModInfo> mods = initMods();
   CaptureOut out;
   searchMods(mods, keyword);
-  return out.str();
+  return out.marked();
 }
 
 std::string listCategory(const std::string& category) {
   const std::vector<ModInfo> mods = initMods();
   CaptureOut out;
   showModsInCategory(mods, category);
-  return out.str();
+  return out.marked();
 }
 
 TEST(Catalogue, EqualsTheTableFieldByField) {
@@ -32,10 +32,10 @@ TEST(Catalogue, EqualsTheTableFieldByField) {
   ASSERT_EQ(mods.size(), 16u);
   for (std::size_t i = 0; i < mods.size(); ++i) {
     SCOPED_TRACE(i + 1);
-    EXPECT_EQ(mods[i].name, kMods[i].name);
-    EXPECT_EQ(mods[i].category, kMods[i].category);
-    EXPECT_EQ(mods[i].description, kMods[i].description);
-    EXPECT_EQ(mods[i].url, kMods[i].url);
+    EXPECT_EQ(mods[i].name, kCatalogue[i].name);
+    EXPECT_EQ(mods[i].category, kCatalogue[i].category);
+    EXPECT_EQ(mods[i].description, kCatalogue[i].description);
+    EXPECT_EQ(mods[i].url, kCatalogue[i].url);
   }
 }
 
@@ -72,7 +72,13 @@ TEST(SearchMods, KeywordTable) {
       {"ui", {10, 11}},
       {"lspdfr", lspdfr},  // entry 2 by its description
       {"LsPdFr", lspdfr},
-      {"习", {12, 13, 14, 15, 16}},  // the tail of 合 and the head of 包
+      // Whole characters only: 习 is the tail of 合 and the head of 包, and
+      // 寮 (C1 C5) stands byte-wise across characters in ten entries.
+      {"习", {}},
+      {"寮", {}},
+      {"合包", {12, 13, 14, 15, 16}},
+      {"整合包", {12, 13, 14, 15, 16}},
+      {"PACK", {4, 5, 12, 13, 14}},
       {"resources", {}},             // links are never searched
       {"html", {}},
       {"找不找", {}},
@@ -94,11 +100,11 @@ TEST(SearchMods, RadioExampleBytesAndFlushes) {
             "   描述: 增强型警察无线电系统，支持更多通讯功能\n"
             "\x1b[94m   网址: 找不找\n\n\x1b[0m"
             "\x1b[96m====================\n\x1b[0m");
-  EXPECT_EQ(out.flushes, 7);  // every line end flushes
+  EXPECT_EQ(out.flushes(), 7);  // every line end flushes
 }
 
 TEST(SearchMods, NoHitBytes) {
-  EXPECT_EQ(search("html"),
+  EXPECT_EQ(screens::withoutFlushes(search("html")),
             "\n\x1b[96m===== 搜索结果: \"html\" =====\n\x1b[0m"
             "未找到匹配的模组\n"
             "\x1b[96m====================\n\x1b[0m");
@@ -115,7 +121,7 @@ TEST(ShowCategories, NumberedWithoutResetBetweenLines) {
             "\x1b[33m4. \x1b[92mUI模组\n"
             "\x1b[33m5. \x1b[92m整合包\n"
             "\x1b[96m====================\n\x1b[0m");
-  EXPECT_EQ(out.flushes, 8);
+  EXPECT_EQ(out.flushes(), 8);
 }
 
 TEST(ShowCategories, EmptyList) {
@@ -126,7 +132,7 @@ TEST(ShowCategories, EmptyList) {
 }
 
 TEST(ShowModsInCategory, NumbersCountListedEntries) {
-  EXPECT_EQ(listCategory("UI模组"),
+  EXPECT_EQ(screens::withoutFlushes(listCategory("UI模组")),
             "\n\x1b[96m===== UI模组 模组 =====\n\x1b[0m"
             "\x1b[33m[1] BetterEMS\n\x1b[0m"
             "   描述: 增强型EMS界面，提供更好的医疗救援体验\n"
@@ -139,6 +145,27 @@ TEST(ShowModsInCategory, NumbersCountListedEntries) {
             "\x1b[96m====================\n\x1b[0m");
 }
 
+TEST(ShowModsInCategory, CatalogueOfOneAndOfNone) {
+  const ModInfo only = {"Solo", "独有", "唯一的条目", "https://example.org/1/"};
+  const screens::Entry expected = {"Solo", "独有", "唯一的条目", "https://example.org/1/"};
+  const struct {
+    const char* name;
+    std::vector<ModInfo> mods;
+    std::string category;
+    std::vector<screens::Entry> listed;
+  } cases[] = {
+      {"the one entry", {only}, "独有", {expected}},
+      {"another category", {only}, "其他", {}},
+      {"no entries at all", {}, "独有", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CaptureOut out;
+    showModsInCategory(c.mods, c.category);
+    EXPECT_EQ(out.marked(), screens::categoryListing(c.category, c.listed));
+  }
+}
+
 TEST(ShowModsInCategory, EqualNamesStaySeparate) {
   EXPECT_EQ(listCategory("整合包"), screens::categoryListing("整合包", {12, 13, 14, 15, 16}));
 }
@@ -146,7 +173,7 @@ TEST(ShowModsInCategory, EqualNamesStaySeparate) {
 TEST(ShowModsInCategory, ExactMatchOnly) {
   for (const std::string category : {"ui模组", "UI模组 ", "模组", ""}) {
     SCOPED_TRACE("category \"" + category + "\"");
-    EXPECT_EQ(listCategory(category), "\n\x1b[96m===== " + category +
+    EXPECT_EQ(screens::withoutFlushes(listCategory(category)), "\n\x1b[96m===== " + category +
                                           " 模组 =====\n\x1b[0m"
                                           "该分类下暂无模组\n"
                                           "\x1b[96m====================\n\x1b[0m");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "e2e.h"
-#include "troubleshoot_screens.h"
+#include "tests/support/program.h"
+#include "tests/support/screens.h"
 
 namespace {
 
@@ -9,8 +9,8 @@ using namespace screens;
 
 TEST(Troubleshooter, Sessions) {
   const std::string enter = mainPass() + troubleshootBanner() + troubleshootPrompt();
-  const std::string crash = framedAnswer(crashRemedy()) + troubleshootPrompt();
-  const std::string fallback = framedAnswer(fallbackText()) + troubleshootPrompt();
+  const std::string crash = framedAnswer(answers::kCrash) + troubleshootPrompt();
+  const std::string fallback = framedAnswer(answers::kFallback) + troubleshootPrompt();
   const std::string leave = backToMainMenu() + mainPass();
   const E2eCase cases[] = {
       {"question then exit word", "1\n游戏玩着玩着就崩了\n退出\n3\n",

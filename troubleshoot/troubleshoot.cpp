@@ -1,14 +1,14 @@
 // Troubleshooter: the ordered keyword rules with their answer texts, and the
 // question-and-answer dialogue that prints them.
-#include "troubleshoot.h"
+#include "troubleshoot/troubleshoot.h"
 
-#include <cstddef>
+#include <initializer_list>
 #include <iostream>
-#include <iterator>
 #include <string>
+#include <vector>
 
-#include "console.h"
-#include "settings.h"
+#include "console/console.h"
+#include "generated/settings.h"
 
 namespace {
 
@@ -141,154 +141,98 @@ constexpr char kFallbackText[] =
     "4. 看看官方常见问题解答\n"
     "5. 重新装一遍LSPDFR和需要的组件";
 
-// ---- Keywords of each rule, in the order they are tried. They are held
-// lowered, as toLower leaves them, so a line is lowered once and then
-// compared bytewise.
-
-constexpr const char* kCrashKeywords[] = {
-    "崩",       "闪退",       "突然关闭",       "无响应",
-    "卡死",     "停止工作",   "玩着玩着就没了", "游戏没了",
-    "自动关闭", "运行中崩溃", "加载到一半崩了", "切出去再切回来就崩了",
-};
-constexpr const char* kLaunchKeywords[] = {
-    "打不开",
-    "启动不了",
-    "点了没反应",
-    "进不去",
-    "双击没动静",
-    "无法运行",
-    "点击没反应",
-    "启动后没画面",
-    "程序没反应",
-    "启动到一半卡住",
-    "能进游戏但lspdfr没加载",
-    "启动程序闪一下就没了",
-};
-constexpr const char* kPopUpKeywords[] = {
-    "弹框",       "跳出窗口",         "弹出提示",     "突然出现一个框",   "跳出错误框",
-    "弹错误提示", "突然弹个窗口出来", "弹出一个警告", "跳出一个错误信息", "有个窗口弹出来就卡死",
-};
-constexpr const char* kStoryModeKeywords[] = {
-    "故事模式进不去",   "剧情模式打不开",       "进不了故事模式",
-    "故事模式加载失败", "故事模式卡在加载界面", "点故事模式没反应",
-    "故事模式黑屏",     "进故事模式就崩溃",     "故事模式加载到一半不动了",
-};
-constexpr const char* kPatrolModeKeywords[] = {
-    "巡逻模式进不去",   "按f5没反应",           "不能巡逻",         "执法模式打不开",
-    "f5没反应",         "巡逻模式是灰色的",     "点巡逻模式没反应", "进巡逻模式就卡主",
-    "巡逻模式加载失败", "切换到巡逻模式就崩溃",
-};
-constexpr const char* kSoundKeywords[] = {
-    "没声音",
-    "没有音效",
-    "听不到",
-    "声音出问题",
-    "警笛没声",
-    "语音没声音",
-    "声音断断续续",
-    "只有部分声音",
-    "警笛声时有时无",
-    "对话没声音",
-    "背景音乐有但音效没有",
-    "声音卡顿",
-};
-constexpr const char* kAiPoliceKeywords[] = {
-    "电脑警察不动",   "ai没反应",       "警察不帮忙", "npc不动",      "电脑警察不干活",
-    "ai警察站着不动", "呼叫支援没反应", "警察不来",   "ai不执行命令", "电脑警察卡住了",
-};
-constexpr const char* kPluginsKeywords[] = {
-    "插件用不了", "模组没效果",     "插件没反应",     "mod不工作",        "插件加载失败",
-    "模组没加载", "装了插件没效果", "插件功能用不了", "模组导致游戏出错", "插件冲突",
-};
-constexpr const char* kKeysKeywords[] = {
-    "按键没反应", "快捷键没用", "按了没效果", "键盘失灵",   "快捷键没反应",
-    "按f4没反应", "按键失灵",   "键盘用不了", "快捷键失效",
-};
-constexpr const char* kVehiclesKeywords[] = {
-    "车显示不正常", "警车模型有问题", "车是花的",     "车辆加载不出来", "车是透明的",
-    "车模型缺失",   "车有问题",       "警车显示不全", "车是白色的方块", "车辆纹理错误",
-};
-constexpr const char* kStutterKeywords[] = {
-    "卡",      "帧率低",     "掉帧",     "不流畅",         "一顿一顿",
-    "卡成ppt", "帧率不稳定", "游戏很卡", "画面一顿一顿的", "帧率忽高忽低",
-};
-constexpr const char* kMemoryKeywords[] = {
-    "内存不足", "out of memory",    "内存溢出",   "提示内存不够",
-    "内存错误", "游戏提示内存不足", "内存不够用", "提示out of memory",
-};
-constexpr const char* kSavesKeywords[] = {
-    "存档坏了", "存不了档", "存档丢失",     "保存失败",     "存档损坏",
-    "不能存档", "存档失败", "保存不了进度", "存档后读不了",
-};
-constexpr const char* kMissionsKeywords[] = {
-    "任务做不了", "任务卡住", "任务没反应", "接不了任务", "任务完成不了", "任务没提示",
-};
-constexpr const char* kCharactersKeywords[] = {
-    "角色模型有问题", "换不了角色", "角色显示错误", "角色是透明的", "角色加载不出来",
-};
-
-// Words that pick one of the pop-up rule's texts, searched in the whole line.
-constexpr const char* kFirstResponseWords[] = {"first response", "fr", "第一响应"};
-constexpr const char* kAttentionWords[] = {"attention", "注意力"};
-
-// Compared with the whole lowered line, and only when no rule fired.
-constexpr const char* kExitWords[] = {"退出", "exit", "quit", "返回", "返回主菜单"};
-
-constexpr char kExitSentinel[] = "exit";
-
-struct Words {
-  const char* const* items;
-  std::size_t count;
-};
-
-template <std::size_t N>
-constexpr Words words(const char* const (&items)[N]) {
-  return {items, N};
-}
+using Words = std::initializer_list<const char*>;
 
 // A further choice of answer inside a rule that has fired: the first choice
-// one of whose words occurs in the line answers.
+// one of whose words occurs anywhere in the line answers.
 struct Choice {
   Words words;
   const char* answer;
 };
 
-constexpr Choice kPopUpChoices[] = {
-    {words(kFirstResponseWords), kFirstResponsePopUpText},
-    {words(kAttentionWords), kAttentionPopUpText},
-};
-
 struct Rule {
-  const char* name;
-  Words keywords;
-  const char* answer;  // for a rule with choices: the answer when none is found
-  const Choice* choices;
-  std::size_t choiceCount;
+  Words keywords;      // tried in order; the first one found fires the rule
+  const char* answer;  // with choices: the answer when no choice's word is found
+  std::initializer_list<Choice> choices = {};
 };
 
 // The first rule with a keyword in the line answers, so the order matters:
 // e.g. "卡死" must reach the crash rule before "卡" reaches the stutter rule.
+// Keywords are held lowered, as toLower leaves them, so a line is lowered
+// once and then compared bytewise.
 constexpr Rule kRules[] = {
-    {"crash", words(kCrashKeywords), kCrashRemedy, nullptr, 0},
-    {"launch", words(kLaunchKeywords), kLaunchRemedy, nullptr, 0},
-    {"pop-up", words(kPopUpKeywords), kGeneralPopUpText, kPopUpChoices, std::size(kPopUpChoices)},
-    {"story mode", words(kStoryModeKeywords), kStoryModeRemedy, nullptr, 0},
-    {"patrol mode", words(kPatrolModeKeywords), kPatrolModeRemedy, nullptr, 0},
-    {"sound", words(kSoundKeywords), kSoundRemedy, nullptr, 0},
-    {"AI police", words(kAiPoliceKeywords), kAiPoliceRemedy, nullptr, 0},
-    {"plugins", words(kPluginsKeywords), kPluginsRemedy, nullptr, 0},
-    {"keys", words(kKeysKeywords), kKeysRemedy, nullptr, 0},
-    {"vehicles", words(kVehiclesKeywords), kVehiclesRemedy, nullptr, 0},
-    {"stutter", words(kStutterKeywords), kStutterRemedy, nullptr, 0},
-    {"memory", words(kMemoryKeywords), kMemoryRemedy, nullptr, 0},
-    {"saves", words(kSavesKeywords), kSavesRemedy, nullptr, 0},
-    {"missions", words(kMissionsKeywords), kMissionsRemedy, nullptr, 0},
-    {"characters", words(kCharactersKeywords), kCharactersRemedy, nullptr, 0},
+    // crash
+    {{"崩", "闪退", "突然关闭", "无响应", "卡死", "停止工作", "玩着玩着就没了", "游戏没了",
+      "自动关闭", "运行中崩溃", "加载到一半崩了", "切出去再切回来就崩了"},
+     kCrashRemedy},
+    // launch
+    {{"打不开", "启动不了", "点了没反应", "进不去", "双击没动静", "无法运行", "点击没反应",
+      "启动后没画面", "程序没反应", "启动到一半卡住", "能进游戏但lspdfr没加载",
+      "启动程序闪一下就没了"},
+     kLaunchRemedy},
+    // pop-up
+    {{"弹框", "跳出窗口", "弹出提示", "突然出现一个框", "跳出错误框", "弹错误提示",
+      "突然弹个窗口出来", "弹出一个警告", "跳出一个错误信息", "有个窗口弹出来就卡死"},
+     kGeneralPopUpText,
+     {{{"first response", "fr", "第一响应"}, kFirstResponsePopUpText},
+      {{"attention", "注意力"}, kAttentionPopUpText}}},
+    // story mode
+    {{"故事模式进不去", "剧情模式打不开", "进不了故事模式", "故事模式加载失败",
+      "故事模式卡在加载界面", "点故事模式没反应", "故事模式黑屏", "进故事模式就崩溃",
+      "故事模式加载到一半不动了"},
+     kStoryModeRemedy},
+    // patrol mode
+    {{"巡逻模式进不去", "按f5没反应", "不能巡逻", "执法模式打不开", "f5没反应", "巡逻模式是灰色的",
+      "点巡逻模式没反应", "进巡逻模式就卡主", "巡逻模式加载失败", "切换到巡逻模式就崩溃"},
+     kPatrolModeRemedy},
+    // sound
+    {{"没声音", "没有音效", "听不到", "声音出问题", "警笛没声", "语音没声音", "声音断断续续",
+      "只有部分声音", "警笛声时有时无", "对话没声音", "背景音乐有但音效没有", "声音卡顿"},
+     kSoundRemedy},
+    // AI police
+    {{"电脑警察不动", "ai没反应", "警察不帮忙", "npc不动", "电脑警察不干活", "ai警察站着不动",
+      "呼叫支援没反应", "警察不来", "ai不执行命令", "电脑警察卡住了"},
+     kAiPoliceRemedy},
+    // plugins
+    {{"插件用不了", "模组没效果", "插件没反应", "mod不工作", "插件加载失败", "模组没加载",
+      "装了插件没效果", "插件功能用不了", "模组导致游戏出错", "插件冲突"},
+     kPluginsRemedy},
+    // keys
+    {{"按键没反应", "快捷键没用", "按了没效果", "键盘失灵", "快捷键没反应", "按f4没反应",
+      "按键失灵", "键盘用不了", "快捷键失效"},
+     kKeysRemedy},
+    // vehicles
+    {{"车显示不正常", "警车模型有问题", "车是花的", "车辆加载不出来", "车是透明的", "车模型缺失",
+      "车有问题", "警车显示不全", "车是白色的方块", "车辆纹理错误"},
+     kVehiclesRemedy},
+    // stutter
+    {{"卡", "帧率低", "掉帧", "不流畅", "一顿一顿", "卡成ppt", "帧率不稳定", "游戏很卡",
+      "画面一顿一顿的", "帧率忽高忽低"},
+     kStutterRemedy},
+    // memory
+    {{"内存不足", "out of memory", "内存溢出", "提示内存不够", "内存错误", "游戏提示内存不足",
+      "内存不够用", "提示out of memory"},
+     kMemoryRemedy},
+    // saves
+    {{"存档坏了", "存不了档", "存档丢失", "保存失败", "存档损坏", "不能存档", "存档失败",
+      "保存不了进度", "存档后读不了"},
+     kSavesRemedy},
+    // missions
+    {{"任务做不了", "任务卡住", "任务没反应", "接不了任务", "任务完成不了", "任务没提示"},
+     kMissionsRemedy},
+    // characters
+    {{"角色模型有问题", "换不了角色", "角色显示错误", "角色是透明的", "角色加载不出来"},
+     kCharactersRemedy},
 };
 
-constexpr bool heldLowered(Words list) {
-  for (std::size_t i = 0; i < list.count; ++i) {
-    for (const char* p = list.items[i]; *p != '\0'; ++p) {
+// Compared with the whole lowered line, and only when no rule fired.
+constexpr Words kExitWords = {"退出", "exit", "quit", "返回", "返回主菜单"};
+
+constexpr char kExitSentinel[] = "exit";
+
+constexpr bool heldLowered(Words words) {
+  for (const char* word : words) {
+    for (const char* p = word; *p != '\0'; ++p) {
       if (*p >= 'A' && *p <= 'Z') return false;
     }
   }
@@ -298,39 +242,40 @@ constexpr bool heldLowered(Words list) {
 constexpr bool allHeldLowered() {
   for (const Rule& rule : kRules) {
     if (!heldLowered(rule.keywords)) return false;
-    for (std::size_t i = 0; i < rule.choiceCount; ++i) {
-      if (!heldLowered(rule.choices[i].words)) return false;
+    for (const Choice& choice : rule.choices) {
+      if (!heldLowered(choice.words)) return false;
     }
   }
-  return heldLowered(words(kExitWords));
+  return heldLowered(kExitWords);
 }
 
 // An upper-case keyword could never match a lowered line.
 static_assert(allHeldLowered(), "keywords, choice words and exit words must be lower case");
 
-// Plain byte substring search: blind to GBK character boundaries on purpose.
-bool containsAny(const std::string& lowerInput, Words list) {
-  for (std::size_t i = 0; i < list.count; ++i) {
-    if (lowerInput.find(list.items[i]) != std::string::npos) return true;
+// A word counts only as whole characters of the line: "时来" holds the
+// bytes of "崩" across its two characters, and that is no crash.
+bool containsAny(const std::string& lowerInput, const std::vector<bool>& starts, Words words) {
+  for (const char* word : words) {
+    if (findWhole(lowerInput, starts, word) != std::string::npos) return true;
   }
   return false;
 }
 
-const char* answerOf(const Rule& rule, const std::string& lowerInput) {
-  for (std::size_t i = 0; i < rule.choiceCount; ++i) {
-    if (containsAny(lowerInput, rule.choices[i].words)) return rule.choices[i].answer;
+const char* answerOf(const Rule& rule, const std::string& lowerInput,
+                     const std::vector<bool>& starts) {
+  for (const Choice& choice : rule.choices) {
+    if (containsAny(lowerInput, starts, choice.words)) return choice.answer;
   }
   return rule.answer;
 }
-
-void writeBackToMainMenu() { writeLine("\n返回主菜单..."); }
 
 }  // namespace
 
 std::string getSolution(const std::string& input) {
   const std::string lowerInput = toLower(input);
+  const std::vector<bool> starts = characterStarts(lowerInput);
   for (const Rule& rule : kRules) {
-    if (containsAny(lowerInput, rule.keywords)) return answerOf(rule, lowerInput);
+    if (containsAny(lowerInput, starts, rule.keywords)) return answerOf(rule, lowerInput, starts);
   }
   for (const char* exitWord : kExitWords) {
     if (lowerInput == exitWord) return kExitSentinel;
@@ -339,19 +284,10 @@ std::string getSolution(const std::string& input) {
 }
 
 void showTroubleshootWelcome() {
-  endLine();
-  setColor(LIGHTCYAN);
-  writeLine(kLongRuler);
-  setColor(YELLOW);
-  writeLine(fillLine("        LSPDFR 问题排查助手"));
-  setColor(LIGHTCYAN);
-  writeLine(kLongRuler);
-  resetColor();
+  writeBannerHead("        LSPDFR 问题排查助手");
   writeLine("  请描述您遇到的问题（输入'退出'返回主菜单）");
   writeLine("  比如: 游戏玩着玩着就崩了、打不开游戏等");
-  setColor(LIGHTCYAN);
-  writeLine(kLongRuler);
-  resetColor();
+  writeFrameLine(kLongRuler);
 }
 
 void runTroubleshooter() {
@@ -359,27 +295,18 @@ void runTroubleshooter() {
   showTroubleshootWelcome();
   for (;;) {
     writePrompt("\n请描述你的问题: ");
-    if (!readTextLine(std::cin, input)) {
-      // Nothing more will come: leave as on an exit word, so the main menu's
-      // own read meets the end of input and ends the program.
-      writeBackToMainMenu();
-      return;
-    }
+    // At the end of input, leave as on an exit word, so the main menu's own
+    // read meets the end too and ends the program.
+    if (!readTextLine(std::cin, input)) break;
 
     const std::string solution = getSolution(input);
-    if (solution == kExitSentinel) {
-      writeBackToMainMenu();
-      return;
-    }
+    if (solution == kExitSentinel) break;
 
-    setColor(LIGHTCYAN);
-    writeLine("\n" + std::string(kLongRuler));
-    resetColor();
+    writeFrameLine("\n" + std::string(kLongRuler));
     setColor(YELLOW);
     writeLine(solution);
-    setColor(LIGHTCYAN);  // straight after the answer: no reset between
-    writeLine(kLongRuler);
-    resetColor();
+    writeFrameLine(kLongRuler);  // straight after the yellow answer: no reset between
     writeLine("还有其他问题的话可以继续问，或者输入'退出'返回主菜单");
   }
+  writeBackToMainMenu();
 }

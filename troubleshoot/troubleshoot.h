@@ -5,8 +5,9 @@
 #include <string>
 
 /// Returns the answer for one line: the remedy text of the first rule one of
-/// whose keywords occurs in the lowered line, the sentinel "exit" when the
-/// whole lowered line is an exit word, or the fallback text.
+/// whose keywords occurs in the lowered line as whole characters, the
+/// sentinel "exit" when the whole lowered line is an exit word, or the
+/// fallback text.
 std::string getSolution(const std::string& input);
 
 /// Writes the troubleshooter's banner.

@@ -1,4 +1,6 @@
-#include "run_program.h"
+#include "tests/support/program.h"
+
+#include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -7,10 +9,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <vector>
+
+#include "tests/support/screens.h"
 
 namespace {
 
@@ -19,11 +24,23 @@ std::string envOr(const char* name, const char* fallback) {
   return value != nullptr && *value != '\0' ? value : fallback;
 }
 
+// Windows text mode turns each "\n" into CR LF, in both directions.
+std::string platformLineEnds(const std::string& text) {
+  if (envOr("KORVANTA_CRLF", "").empty()) return text;
+  std::string result;
+  result.reserve(text.size() + text.size() / 16);
+  for (char c : text) {
+    if (c == '\n') result += '\r';
+    result += c;
+  }
+  return result;
+}
+
 std::vector<std::string> commandLine() {
   std::vector<std::string> argv;
   std::istringstream emulator(envOr("KORVANTA_EMULATOR", ""));
   for (std::string word; emulator >> word;) argv.push_back(word);
-  argv.push_back(programPath());
+  argv.push_back(envOr("KORVANTA_EXE", "korvanta"));
   return argv;
 }
 
@@ -81,21 +98,6 @@ int reap(pid_t pid, bool kill_it) {
 }
 
 }  // namespace
-
-std::string programPath() { return envOr("KORVANTA_EXE", "korvanta"); }
-
-bool crlfMode() { return !envOr("KORVANTA_CRLF", "").empty(); }
-
-std::string platformLineEnds(const std::string& text) {
-  if (!crlfMode()) return text;
-  std::string result;
-  result.reserve(text.size() + text.size() / 16);
-  for (char c : text) {
-    if (c == '\n') result += '\r';
-    result += c;
-  }
-  return result;
-}
 
 ProgramResult runProgram(const std::string& rawInput, int timeoutSeconds) {
   const std::string input = platformLineEnds(rawInput);
@@ -167,4 +169,43 @@ std::string readWhileWaiting(std::size_t expected, int timeoutSeconds) {
   }
   reap(child.pid, stuck);
   return seen;
+}
+
+std::string onTheWire(const std::string& text) {
+  return platformLineEnds(screens::withoutFlushes(text));
+}
+
+std::string showBytes(const std::string& bytes) {
+  std::string shown;
+  for (unsigned char c : bytes) {
+    if (c == '\n') {
+      shown += "\\n\n";
+    } else if (c == '\r') {
+      shown += "\\r";
+    } else if (c == static_cast<unsigned char>(screens::kFlush[0])) {
+      shown += "<flush>";
+    } else if (c == 0x1b) {
+      shown += "\\e";
+    } else if (c >= 0x20 && c < 0x7f && c != '\\') {
+      shown += static_cast<char>(c);
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      shown += hex;
+    }
+  }
+  return shown;
+}
+
+void expectSession(const E2eCase& c) {
+  SCOPED_TRACE(c.name);
+  ProgramResult r = runProgram(c.input);
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  const std::string expected = onTheWire(c.expected);
+  if (r.out != expected) {
+    EXPECT_EQ(showBytes(r.out), showBytes(expected));
+    EXPECT_EQ(r.out.size(), expected.size());
+  }
 }
