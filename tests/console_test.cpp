@@ -191,12 +191,29 @@ TEST(ReadTextLine, FlushesBeforeReading) {
 TEST(CharacterStarts, OneForwardPass) {
   // a | 95 46 (one character, its trail an ASCII letter) | 81 then '0' (a
   // lead before no trail) | 80 | FF | a lead byte last.
-  const std::string text = "a\x95\x46\x81"
-                           "0\x80\xFF\xB1";
+  const std::string text =
+      "a\x95\x46\x81"
+      "0\x80\xFF\xB1";
   const std::vector<bool> starts = {true, true, false, true, true, true, true, true, true};
   EXPECT_EQ(characterStarts(text), starts);
   EXPECT_EQ(characterStarts(""), std::vector<bool>{true});
   EXPECT_EQ(characterStarts(toLower(text)), starts);  // lowering moves no start
+}
+
+TEST(CharacterStarts, LeadAndTrailBounds) {
+  // Two bytes: do they make one character?
+  const struct {
+    std::string bytes;
+    bool one;
+  } cases[] = {
+      {"\x80\x80", false}, {"\x81\x80", true}, {"\xFE\x80", true},  {"\xFF\x80", false},
+      {"\x81\x3F", false}, {"\x81\x40", true}, {"\x81\x7E", true},  {"\x81\x7F", false},
+      {"\x81\x80", true},  {"\x81\xFE", true}, {"\x81\xFF", false}, {std::string("\x81\0", 2), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    EXPECT_EQ(characterStarts(c.bytes), (std::vector<bool>{true, !c.one, true}));
+  }
 }
 
 TEST(FindWhole, OnlyWholeCharacters) {
@@ -214,6 +231,13 @@ TEST(FindWhole, OnlyWholeCharacters) {
       // 时 CA B1, 来 C0 B4: B1 C0 is 崩 across the two.
       {"inside two characters", "时来", "崩", no},
       {"a whole one after a straddling one", "时来崩", "崩", 4},
+      // 81 61 is one character: the "aa" at 1 straddles, the one at 2 does not.
+      {"a whole one overlapping a straddling one",
+       "\x81"
+       "aaa",
+       "aa", 2},
+      {"81 takes the next byte", "\x81崩", "崩", no},
+      {"FE takes the next byte", "\xFE崩", "崩", no},
       // 合 BA CF, 包 B0 FC: the needle ends in the first half of 包.
       {"needle ends in half a character", "合包", "\xBA\xCF\xB0", no},
       {"needle is the tail and head of two", "合包", "习", no},
@@ -222,12 +246,14 @@ TEST(FindWhole, OnlyWholeCharacters) {
       {"needle longer than the text", "崩", "崩溃", no},
       {"ASCII inside an ASCII word", "lspdfr", "fr", 4},
       {"ASCII trail of a GBK character", "\x95\x66r", "fr", no},
-      {"after the same ASCII trail", "\x95\x66"
-                                     "fr",
+      {"after the same ASCII trail",
+       "\x95\x66"
+       "fr",
        "fr", 2},
       {"lone 80 and FF are characters", "\x80\xFF崩", "崩", 2},
-      {"a lead before no trail", "\x81"
-                                 "0",
+      {"a lead before no trail",
+       "\x81"
+       "0",
        "0", 1},
       {"a lead before 7F", "\x81\x7F", "\x7F", 1},
       {"a lead byte last", "x\x81", "\x81", 1},
