@@ -206,9 +206,10 @@ TEST(CharacterStarts, LeadAndTrailBounds) {
     std::string bytes;
     bool one;
   } cases[] = {
-      {"\x80\x80", false}, {"\x81\x80", true}, {"\xFE\x80", true},  {"\xFF\x80", false},
-      {"\x81\x3F", false}, {"\x81\x40", true}, {"\x81\x7E", true},  {"\x81\x7F", false},
-      {"\x81\x80", true},  {"\x81\xFE", true}, {"\x81\xFF", false}, {std::string("\x81\0", 2), false},
+      {"\x80\x80", false}, {"\x81\x80", true},  {"\xFE\x80", true},
+      {"\xFF\x80", false}, {"\x81\x3F", false}, {"\x81\x40", true},
+      {"\x81\x7E", true},  {"\x81\x7F", false}, {"\x81\x80", true},
+      {"\x81\xFE", true},  {"\x81\xFF", false}, {std::string("\x81\0", 2), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.bytes));

@@ -157,8 +157,7 @@ TEST(HostileInput, MillionShortLinesInOneSession) {
     ++answers;
   }
   EXPECT_EQ(answers, kLines);
-  EXPECT_TRUE(
-      endsWith(r.out, onTheWire(answer + backToMainMenu() + mainPass() + farewell())));
+  EXPECT_TRUE(endsWith(r.out, onTheWire(answer + backToMainMenu() + mainPass() + farewell())));
 }
 
 }  // namespace

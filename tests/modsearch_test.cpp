@@ -79,7 +79,7 @@ TEST(SearchMods, KeywordTable) {
       {"合包", {12, 13, 14, 15, 16}},
       {"整合包", {12, 13, 14, 15, 16}},
       {"PACK", {4, 5, 12, 13, 14}},
-      {"resources", {}},             // links are never searched
+      {"resources", {}},  // links are never searched
       {"html", {}},
       {"找不找", {}},
       {"", all},
@@ -173,10 +173,11 @@ TEST(ShowModsInCategory, EqualNamesStaySeparate) {
 TEST(ShowModsInCategory, ExactMatchOnly) {
   for (const std::string category : {"ui模组", "UI模组 ", "模组", ""}) {
     SCOPED_TRACE("category \"" + category + "\"");
-    EXPECT_EQ(screens::withoutFlushes(listCategory(category)), "\n\x1b[96m===== " + category +
-                                          " 模组 =====\n\x1b[0m"
-                                          "该分类下暂无模组\n"
-                                          "\x1b[96m====================\n\x1b[0m");
+    EXPECT_EQ(screens::withoutFlushes(listCategory(category)),
+              "\n\x1b[96m===== " + category +
+                  " 模组 =====\n\x1b[0m"
+                  "该分类下暂无模组\n"
+                  "\x1b[96m====================\n\x1b[0m");
   }
 }
 

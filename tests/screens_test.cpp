@@ -1,6 +1,8 @@
 // Whole screens and dialogues written in process, compared byte for byte
 // together with where the output was flushed: every line end must flush,
 // and so must every read, while a "\n" inside a text must not.
+#include "tests/support/screens.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,7 +13,6 @@
 #include "modsearch/modsearch.h"
 #include "tests/support/capture.h"
 #include "tests/support/program.h"
-#include "tests/support/screens.h"
 #include "troubleshoot/troubleshoot.h"
 
 namespace {

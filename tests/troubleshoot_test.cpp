@@ -148,9 +148,8 @@ TEST(GetSolution, EveryKeywordAloneAnswersItsRule) {
   };
   // These hold a keyword of an earlier rule, which answers first.
   const std::map<std::string, const char*> answeredEarlier = {
-      {"有个窗口弹出来就卡死", kCrash}, {"故事模式进不去", kLaunch},
-      {"巡逻模式进不去", kLaunch},      {"剧情模式打不开", kLaunch},
-      {"执法模式打不开", kLaunch},      {"进故事模式就崩溃", kCrash},
+      {"有个窗口弹出来就卡死", kCrash}, {"故事模式进不去", kLaunch}, {"巡逻模式进不去", kLaunch},
+      {"剧情模式打不开", kLaunch},      {"执法模式打不开", kLaunch}, {"进故事模式就崩溃", kCrash},
       {"切换到巡逻模式就崩溃", kCrash}, {"任务卡住", kStutter},
   };
 

@@ -43,13 +43,13 @@ std::string frameLine(const std::string& text) { return sgr(kCyan) + line(text) 
 // ---- Main menu
 
 std::string mainMenu() {
-  return bannerHead("        Korvanta v2.0") +                //
-         sgr(kGray) + line(filled(KORVANTA_ATTRIBUTION)) +  //
-         frameLine(longRuler()) +                           //
-         line(filled("  请选择功能:")) +                    //
-         sgr(kGreen) + line(filled("  1 - 问题排查助手")) + //
-         line(filled("  2 - 模组搜索助手")) +               //
-         sgr(kRed) + line(filled("  3 - 退出程序")) +       //
+  return bannerHead("        Korvanta v2.0") +               //
+         sgr(kGray) + line(filled(KORVANTA_ATTRIBUTION)) +   //
+         frameLine(longRuler()) +                            //
+         line(filled("  请选择功能:")) +                     //
+         sgr(kGreen) + line(filled("  1 - 问题排查助手")) +  //
+         line(filled("  2 - 模组搜索助手")) +                //
+         sgr(kRed) + line(filled("  3 - 退出程序")) +        //
          frameLine(longRuler());
 }
 
@@ -67,8 +67,8 @@ std::string backToMainMenu() { return line("\n返回主菜单..."); }
 
 std::string troubleshootBanner() {
   return bannerHead("        LSPDFR 问题排查助手") + frameLine(longRuler()) +  //
-         line("  请描述您遇到的问题（输入'退出'返回主菜单）") +               //
-         line("  比如: 游戏玩着玩着就崩了、打不开游戏等") +                   //
+         line("  请描述您遇到的问题（输入'退出'返回主菜单）") +                //
+         line("  比如: 游戏玩着玩着就崩了、打不开游戏等") +                    //
          frameLine(longRuler());
 }
 
@@ -221,15 +221,13 @@ const Entry kCatalogue[16] = {
      COMMUNITY "278/"},
     {"California Highway Patrol Pack", "车辆模组", "加州公路巡逻队车辆包", COMMUNITY "622/"},
     {"Emergency Vehicle Lighting", "车辆模组", "增强型应急车辆灯光系统", COMMUNITY "8/"},
-    {"Traffic Policer", "脚本插件", "交通执法插件，支持交通拦截、开罚单等功能",
-     COMMUNITY "151/"},
+    {"Traffic Policer", "脚本插件", "交通执法插件，支持交通拦截、开罚单等功能", COMMUNITY "151/"},
     {"Police Radio", "脚本插件", "增强型警察无线电系统，支持更多通讯功能", "找不找"},
     {"Arrest Manager", "脚本插件", "逮捕系统增强，提供更多逮捕相关功能", COMMUNITY "151/"},
     {"BetterEMS", "UI模组", "增强型EMS界面，提供更好的医疗救援体验", COMMUNITY "563/"},
     {"Police Computer Plus", "UI模组", "增强型警察电脑系统，功能更丰富", COMMUNITY "925/"},
     {"LSPDFR Complete Pack", "整合包", "pellow整合包，包含基础插件和常用模组", COMMUNITY "160/"},
-    {"LSPDFR Complete Pack", "整合包", "dax整合包，包含基础插件和常用模组",
-     PUBLISHER "/116.html"},
+    {"LSPDFR Complete Pack", "整合包", "dax整合包，包含基础插件和常用模组", PUBLISHER "/116.html"},
     {"LSPDFR Complete Pack", "整合包", "QRNVT整合包，包含基础插件和常用模组",
      PUBLISHER "/343.html"},
     {"Realistic Police Experience", "整合包", "墨桐真实lapd体验整合包，注重真实感和细节",
@@ -260,10 +258,10 @@ std::vector<Entry> catalogueEntries(const std::vector<int>& numbers) {
 
 std::string modSearchBanner() {
   return bannerHead("        LSPDFR 模组搜索助手") + frameLine(longRuler()) +  //
-         line(filled("  支持搜索LSPDFR插件、模组和整合包")) +                 //
-         line(filled("  输入【数字】选择操作:")) +                            //
-         sgr(kGreen) + line("  1 - 浏览分类  2 - 搜索模组  ") +               //
-         sgr(kRed) + line("  3 - 返回主菜单") +                               //
+         line(filled("  支持搜索LSPDFR插件、模组和整合包")) +                  //
+         line(filled("  输入【数字】选择操作:")) +                             //
+         sgr(kGreen) + line("  1 - 浏览分类  2 - 搜索模组  ") +                //
+         sgr(kRed) + line("  3 - 返回主菜单") +                                //
          frameLine(longRuler());
 }
 
