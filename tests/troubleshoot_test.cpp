@@ -26,6 +26,7 @@ void expectAnswers(const std::vector<LineCase>& cases) {
     EXPECT_EQ(getSolution(c.line), c.answer) << "line: \"" << c.line << '"';
   }
 }
+
 TEST(GetSolution, AnswerTextsAndTheirLengths) {
   const std::size_t forumAddress = std::strlen("https://" KORVANTA_FORUM_HOST);
   const struct {

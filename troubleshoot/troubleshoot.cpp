@@ -159,7 +159,7 @@ struct Rule {
 // The first rule with a keyword in the line answers, so the order matters:
 // e.g. "卡死" must reach the crash rule before "卡" reaches the stutter rule.
 // Keywords are held lowered, as toLower leaves them, so a line is lowered
-// once and then compared bytewise.
+// once and then searched for whole characters.
 constexpr Rule kRules[] = {
     // crash
     {{"崩", "闪退", "突然关闭", "无响应", "卡死", "停止工作", "玩着玩着就没了", "游戏没了",
