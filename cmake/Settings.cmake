@@ -6,11 +6,11 @@ set(KORVANTA_ATTRIBUTION "  作者: 开发组 2025-2026 korvanta.example"
 set(KORVANTA_FORUM_HOST "www.lcpdfr.com"
     CACHE STRING "Host of the LSPDFR forum named in the troubleshooter's fallback answer")
 set(KORVANTA_COMMUNITY_SITE_HOST "www.lcpdfr.com"
-    CACHE STRING "Host of the community download site (communitySiteHost)")
+    CACHE STRING "Host of the community download site that most catalogue entries link to")
 set(KORVANTA_PLUGIN_LOADER_SITE_HOST "ragepluginhook.net"
-    CACHE STRING "Host of the plugin loader's site (pluginLoaderSiteHost)")
+    CACHE STRING "Host of Rage Plugin Hook's own site, the plugin loader's catalogue entry")
 set(KORVANTA_PUBLISHER_SITE_HOST "mods.korvanta.example"
-    CACHE STRING "Host of the modpack publisher's site (publisherSiteHost)")
+    CACHE STRING "Host of the publisher's site that two modpack entries link to")
 
 include(${CMAKE_CURRENT_LIST_DIR}/SettingsCheck.cmake)
 

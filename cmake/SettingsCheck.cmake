@@ -1,6 +1,8 @@
 # Checks for the build-time settings; each function puts an error message
 # (empty when the value is fine) into `out`, so tests can call them too.
 
+include(${CMAKE_CURRENT_LIST_DIR}/Charset.cmake)
+
 # A host is a bare name: letters, digits, dots and hyphens, starting and
 # ending with a letter or digit.
 function(korvanta_check_host name value out)
@@ -11,31 +13,23 @@ function(korvanta_check_host name value out)
   set(${out} "${error}" PARENT_SCOPE)
 endfunction()
 
-# Width of a UTF-8 text once it is GBK: one byte per ASCII character, two per
-# other character (every non-ASCII character GBK holds is two bytes wide).
-function(korvanta_gbk_width text out)
-  string(HEX "${text}" hex)
-  string(REGEX MATCHALL ".." bytes "${hex}")
-  set(width 0)
-  foreach(byte IN LISTS bytes)
-    if(byte MATCHES "^[0-7]")
-      math(EXPR width "${width} + 1")
-    elseif(byte MATCHES "^[c-f]")
-      math(EXPR width "${width} + 2")
-    endif()
-  endforeach()
-  set(${out} ${width} PARENT_SCOPE)
-endfunction()
-
-# The attribution line must fit the 41 columns of the main menu and be
-# usable inside a C string literal as it stands.
+# The attribution line must be usable inside a C string literal as it
+# stands, hold only characters GBK has, and fit the 41 columns of the main
+# menu once in GBK. The compiler itself converts it, so the width is exact.
+# REQUIRES: project mode (the conversion compiles a probe); see Charset.cmake.
 function(korvanta_check_attribution value out)
   set(error "")
-  korvanta_gbk_width("${value}" width)
-  if(width GREATER 41)
-    set(error "KORVANTA_ATTRIBUTION is ${width} bytes in GBK; at most 41 fit the main menu: '${value}'")
-  elseif(value MATCHES "[\"\\\\]" OR value MATCHES "[\n\r\t]")
+  if(value MATCHES "[\"\\\\]" OR value MATCHES "[\n\r\t]")
     set(error "KORVANTA_ATTRIBUTION must not hold quotes, backslashes or control characters")
+  else()
+    korvanta_execution_bytes("${value}" hex compile_error)
+    string(LENGTH "${hex}" digits)
+    math(EXPR width "${digits} / 2")
+    if(compile_error)
+      set(error "KORVANTA_ATTRIBUTION holds a character that the program's text encoding (${KORVANTA_TEXT_ENCODING}) cannot hold: '${value}' (${compile_error})")
+    elseif(KORVANTA_TEXT_ENCODING STREQUAL "GBK" AND width GREATER 41)
+      set(error "KORVANTA_ATTRIBUTION is ${width} bytes in GBK; at most 41 fit the main menu: '${value}'")
+    endif()
   endif()
   set(${out} "${error}" PARENT_SCOPE)
 endfunction()

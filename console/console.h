@@ -1,7 +1,7 @@
 // Console conventions shared by every screen: SGR colour codes, the colour
-// switches, the byte-wise lowercasing rule, whole-character search, line
-// ends, rulers, the screen pieces more than one screen writes, and the two
-// ways of reading console input.
+// switches, line ends, rulers, the screen pieces more than one screen
+// writes, and the two ways of reading console input. The text functions
+// over strings are in console/text.h.
 //
 // All text is GBK bytes; a column is a byte. Nothing here keeps state.
 #pragma once
@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <istream>
 #include <string>
-#include <vector>
 
 /// SGR foreground colour codes; each value is the code written on the wire.
 enum Color {
@@ -37,25 +36,6 @@ void setColor(int textColor);
 
 /// Writes ESC "[0m" to standard output; no flush.
 void resetColor();
-
-/// Returns a copy of str with every byte 'A'..'Z' lowered, wherever it
-/// stands (also as the second byte of a GBK character); others unchanged.
-std::string toLower(const std::string& str);
-
-/// Marks where the GBK characters of text start, in one forward pass:
-/// starts[i] is true when a character begins at byte i, and starts[size()]
-/// is true. A byte 0x81..0xFE followed by 0x40..0x7E or 0x80..0xFE is one
-/// character; every other byte is one by itself. toLower moves no start.
-std::vector<bool> characterStarts(const std::string& text);
-
-/// Returns the first position at which needle occurs in text beginning and
-/// ending on a character start, or npos; an empty needle is found at 0.
-/// REQUIRES: starts == characterStarts(text).
-std::size_t findWhole(const std::string& text, const std::vector<bool>& starts,
-                      const std::string& needle);
-
-/// As above, for a single search of text.
-std::size_t findWhole(const std::string& text, const std::string& needle);
 
 /// The long ruler (41 '=') and the short ruler (20 '=').
 extern const char kLongRuler[];

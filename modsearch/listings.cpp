@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "console/console.h"
+#include "console/text.h"
 #include "modsearch/modsearch.h"
 
 namespace {

@@ -4,7 +4,10 @@
 
 #include <iostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "console/text.h"
 #include "tests/support/capture.h"
 
 namespace {
@@ -94,6 +97,8 @@ TEST(ReadMenuNumber, Table) {
   const Read E = {false, 0}, I = {true, 0};
   auto N = [](int value) { return Read{true, value}; };
   const std::string thousandNines(1000, '9');
+  // Longer than any buffer a reader might drop in pieces.
+  const std::string longLetters(100000, 'x');
   struct {
     std::string input;
     std::vector<Read> reads;
@@ -120,6 +125,7 @@ TEST(ReadMenuNumber, Table) {
       {"9999999999", {I, E}, ""},
       {thousandNines + "\n2\n", {I, N(2), E}, ""},
       {"-" + thousandNines + " 1\n2", {I, N(2), E}, ""},
+      {longLetters + "1\n2\n", {I, N(2), E}, ""},  // the 1 goes with the line
       {std::string(1000, '0') + "3", {N(3), E}, ""},
       {"", {E, E}, ""},
       {"  \n \t\n", {E}, ""},
@@ -208,7 +214,7 @@ TEST(CharacterStarts, LeadAndTrailBounds) {
   } cases[] = {
       {"\x80\x80", false}, {"\x81\x80", true},  {"\xFE\x80", true},
       {"\xFF\x80", false}, {"\x81\x3F", false}, {"\x81\x40", true},
-      {"\x81\x7E", true},  {"\x81\x7F", false}, {"\x81\x80", true},
+      {"\x81\x7E", true},  {"\x81\x7F", false}, {"\xFE\xFE", true},
       {"\x81\xFE", true},  {"\x81\xFF", false}, {std::string("\x81\0", 2), false},
   };
   for (const auto& c : cases) {

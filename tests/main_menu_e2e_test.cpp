@@ -15,6 +15,7 @@ TEST(MainMenu, Table) {
       {"four", "4\n3\n", mainPass() + bad + mainPass() + farewell()},
       {"minus one", "-1\n3\n", mainPass() + bad + mainPass() + farewell()},
       {"letters", "abc\n3\n", mainPass() + bad + mainPass() + farewell()},
+      {"300 letters", std::string(300, 'x') + "\n3\n", mainPass() + bad + mainPass() + farewell()},
       {"ten nines", "9999999999\n3\n", mainPass() + bad + mainPass() + farewell()},
       {"leading blanks", "  3\n", mainPass() + farewell()},
       {"empty line first", "\n3\n", mainPass() + farewell()},

@@ -1,4 +1,5 @@
-# Runs the build-time setting checks on good and bad values: cmake -P.
+# Runs the build-time setting checks on good and bad values; configured as
+# the project in settings_check/.
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/SettingsCheck.cmake)
 
 set(failures 0)
@@ -35,3 +36,12 @@ expect_attribution("${han20}x" TRUE)
 expect_attribution("${han21}" FALSE)
 expect_attribution("a \"quoted\" name" FALSE)
 expect_attribution("back\\slash" FALSE)
+# Characters GBK does not have are refused at configure time, by name,
+# rather than failing later in the compiler.
+foreach(foreign "作者 😀" "한국")
+  expect_attribution("${foreign}" FALSE)
+  korvanta_check_attribution("${foreign}" error)
+  if(NOT error MATCHES "^KORVANTA_ATTRIBUTION holds a character")
+    message(SEND_ERROR "attribution '${foreign}': no message naming the setting: '${error}'")
+  endif()
+endforeach()

@@ -18,6 +18,9 @@ TEST(Troubleshooter, Sessions) {
       {"second visit writes the banner again", "1\n崩\n崩\nEXIT\n1\nquit\n3\n",
        enter + crash + crash + leave + troubleshootBanner() + troubleshootPrompt() + leave +
            farewell()},
+      // 时来 holds the bytes of 崩 across its two characters: no crash.
+      {"崩 across 时来", "1\n时来\nexit\n3\n", enter + fallback + leave + farewell()},
+      {"崩 as a whole character", "1\n游戏崩了\nexit\n3\n", enter + crash + leave + farewell()},
       {"question on the main-menu line", "1 崩\nexit\n3\n", enter + crash + leave + farewell()},
       {"blank after the menu number", "1 \nexit\n3\n", enter + fallback + leave + farewell()},
       {"empty line", "1\n\n返回\n3\n", enter + fallback + leave + farewell()},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/text.h"
 #include "generated/settings.h"
 
 namespace {

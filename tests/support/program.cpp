@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +19,11 @@
 
 #include "tests/support/screens.h"
 
+extern char** environ;
+
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 std::string envOr(const char* name, const char* fallback) {
   const char* value = std::getenv(name);
@@ -43,57 +50,150 @@ std::vector<std::string> commandLine() {
   return argv;
 }
 
+// The program's end of each standard stream, and its pid. `exited` is a
+// pidfd that polls readable once the program has exited (-1 where the
+// kernel has none: the exit is then found by polling waitpid).
 struct Child {
   pid_t pid = -1;
+  int exited = -1;
   int in = -1;
   int out = -1;
   int err = -1;
+  bool reaped = false;
+  int status = -1;
+  std::string spawnError;
 };
 
+void closeFd(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
+}
+
+// posix_spawnp, not fork: the test process may have threads, and every
+// allocation is done before the program starts.
 Child spawn() {
-  int in[2], out[2], err[2];
-  if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) std::abort();
-  std::vector<std::string> args = commandLine();
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  close(in[0]);
-  close(out[1]);
-  close(err[1]);
-  signal(SIGPIPE, SIG_IGN);  // the child may stop reading before input ends
-  for (int fd : {in[1], out[0], err[0]}) fcntl(fd, F_SETFL, O_NONBLOCK);
-  return Child{pid, in[1], out[0], err[0]};
-}
-
-bool drain(int& fd, std::string& into) {
-  char buf[65536];
-  ssize_t n = read(fd, buf, sizeof buf);
-  if (n > 0) {
-    into.append(buf, static_cast<std::size_t>(n));
+  static const bool sigpipeIgnored = [] {
+    signal(SIGPIPE, SIG_IGN);  // the child may stop reading before input ends
     return true;
+  }();
+  (void)sigpipeIgnored;
+
+  int in[2], out[2], err[2];
+  if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
+    std::abort();
   }
-  if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
-    close(fd);
-    fd = -1;
+  std::vector<std::string> args = commandLine();
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+  Child child;
+  const int failed = posix_spawnp(&child.pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  for (int fd : {in[0], out[1], err[1]}) close(fd);
+  child.in = in[1];
+  child.out = out[0];
+  child.err = err[0];
+  for (int fd : {child.in, child.out, child.err}) fcntl(fd, F_SETFL, O_NONBLOCK);
+  if (failed != 0) {
+    child.pid = -1;
+    child.spawnError = "cannot start " + args.front() + ": " + std::strerror(failed);
+    for (int* fd : {&child.in, &child.out, &child.err}) closeFd(*fd);
+    return child;
   }
-  return false;
+  child.exited = static_cast<int>(syscall(SYS_pidfd_open, child.pid, 0));
+  return child;
 }
 
-int reap(pid_t pid, bool kill_it) {
-  if (kill_it) kill(pid, SIGKILL);
-  int raw = 0;
-  while (waitpid(pid, &raw, 0) < 0 && errno == EINTR) {
+// Reads what is there now; closes fd at end of file or on an error.
+void drain(int& fd, std::string& into) {
+  char buf[65536];
+  while (fd >= 0) {
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n > 0) {
+      into.append(buf, static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      if (n == 0 || errno != EAGAIN) closeFd(fd);
+      return;
+    }
   }
-  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+// Records the exit status if the program has exited; never blocks.
+bool reapIfExited(Child& child) {
+  if (child.reaped) return true;
+  int raw = 0;
+  pid_t done;
+  while ((done = waitpid(child.pid, &raw, WNOHANG)) < 0 && errno == EINTR) {
+  }
+  if (done != child.pid) return false;
+  child.reaped = true;
+  child.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return true;
+}
+
+void killAndReap(Child& child) {
+  if (child.reaped) return;
+  kill(child.pid, SIGKILL);
+  int raw = 0;
+  while (waitpid(child.pid, &raw, 0) < 0 && errno == EINTR) {
+  }
+  child.reaped = true;
+}
+
+// Feeds input and collects output until the program has exited or the
+// deadline passes; returns false at the deadline. Once the program has
+// exited, everything it wrote is already in the pipes: they are emptied,
+// and processes it left behind (wine's services) holding a pipe open are
+// not waited for. `wanted`, if non-zero, also stops the wait once out holds
+// that many bytes.
+bool pump(Child& child, const std::string& input, std::size_t& written, std::string& out,
+          std::string& err, Clock::time_point deadline, std::size_t wanted = 0) {
+  for (;;) {
+    if (wanted != 0 && out.size() >= wanted) return true;
+    if (reapIfExited(child)) {
+      drain(child.out, out);
+      drain(child.err, err);
+      return true;
+    }
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return false;
+    pollfd fds[4];
+    int n = 0;
+    if (child.in >= 0 && written < input.size()) fds[n++] = {child.in, POLLOUT, 0};
+    if (child.out >= 0) fds[n++] = {child.out, POLLIN, 0};
+    if (child.err >= 0) fds[n++] = {child.err, POLLIN, 0};
+    if (child.exited >= 0) fds[n++] = {child.exited, POLLIN, 0};
+    // Without a pidfd, look at waitpid now and then.
+    const int wait = child.exited >= 0 ? static_cast<int>(left.count()) : 10;
+    if (poll(fds, static_cast<nfds_t>(n), wait > 1000 ? 1000 : wait) <= 0) continue;
+    for (int i = 0; i < n; ++i) {
+      if (fds[i].revents == 0) continue;
+      if (fds[i].fd == child.in) {
+        ssize_t w = write(child.in, input.data() + written, input.size() - written);
+        if (w > 0) written += static_cast<std::size_t>(w);
+        if ((w < 0 && errno != EAGAIN && errno != EINTR) || written == input.size()) {
+          closeFd(child.in);
+        }
+      } else if (fds[i].fd == child.out) {
+        drain(child.out, out);
+      } else if (fds[i].fd == child.err) {
+        drain(child.err, err);
+      }
+    }
+  }
+}
+
+void release(Child& child) {
+  for (int* fd : {&child.in, &child.out, &child.err, &child.exited}) closeFd(*fd);
 }
 
 }  // namespace
@@ -102,71 +202,35 @@ ProgramResult runProgram(const std::string& rawInput, int timeoutSeconds) {
   const std::string input = platformLineEnds(rawInput);
   Child child = spawn();
   ProgramResult result;
+  if (child.pid < 0) {
+    result.err = child.spawnError;
+    return result;
+  }
   std::size_t written = 0;
-  if (input.empty()) {
-    close(child.in);
-    child.in = -1;
+  if (input.empty()) closeFd(child.in);
+  const auto deadline = Clock::now() + std::chrono::seconds(timeoutSeconds);
+  if (!pump(child, input, written, result.out, result.err, deadline)) {
+    result.timedOut = true;
+    killAndReap(child);
   }
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
-  while (child.out >= 0 || child.err >= 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      result.timedOut = true;
-      break;
-    }
-    pollfd fds[3];
-    int n = 0;
-    if (child.in >= 0) fds[n++] = {child.in, POLLOUT, 0};
-    if (child.out >= 0) fds[n++] = {child.out, POLLIN, 0};
-    if (child.err >= 0) fds[n++] = {child.err, POLLIN, 0};
-    if (poll(fds, static_cast<nfds_t>(n), 200) <= 0) continue;
-    for (int i = 0; i < n; ++i) {
-      if (fds[i].revents == 0) continue;
-      if (fds[i].fd == child.in) {
-        ssize_t w = write(child.in, input.data() + written, input.size() - written);
-        if (w > 0) written += static_cast<std::size_t>(w);
-        if ((w < 0 && errno != EAGAIN) || written == input.size()) {
-          close(child.in);
-          child.in = -1;
-        }
-      } else if (fds[i].fd == child.out) {
-        while (child.out >= 0 && drain(child.out, result.out)) {
-        }
-      } else {
-        while (child.err >= 0 && drain(child.err, result.err)) {
-        }
-      }
-    }
-  }
-  for (int fd : {child.in, child.out, child.err}) {
-    if (fd >= 0) close(fd);
-  }
-  result.status = reap(child.pid, result.timedOut);
+  result.status = child.status;
+  release(child);
   return result;
 }
 
 std::string readWhileWaiting(std::size_t expected, int timeoutSeconds) {
   Child child = spawn();
-  std::string out;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
-  auto pump = [&] {
-    pollfd fd = {child.out, POLLIN, 0};
-    if (poll(&fd, 1, 200) > 0) {
-      while (child.out >= 0 && drain(child.out, out)) {
-      }
-    }
-  };
-  while (child.out >= 0 && out.size() < expected && std::chrono::steady_clock::now() < deadline) {
-    pump();
-  }
+  if (child.pid < 0) return child.spawnError;
+  std::string out, err;
+  std::size_t written = 0;
+  const std::string noInput;
+  const auto deadline = Clock::now() + std::chrono::seconds(timeoutSeconds);
+  pump(child, noInput, written, out, err, deadline, expected);
   const std::string seen = out;
   // End the session the orderly way, through end of input.
-  close(child.in);
-  while (child.out >= 0 && std::chrono::steady_clock::now() < deadline) pump();
-  bool stuck = child.out >= 0;
-  for (int fd : {child.out, child.err}) {
-    if (fd >= 0) close(fd);
-  }
-  reap(child.pid, stuck);
+  closeFd(child.in);
+  if (!pump(child, noInput, written, out, err, deadline)) killAndReap(child);
+  release(child);
   return seen;
 }
 

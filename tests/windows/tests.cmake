@@ -1,23 +1,68 @@
 # The end-to-end cases again, against korvanta.exe of a MinGW build run under
-# wine, with Windows text-mode line ends; plus a check of what the .exe imports.
+# wine, with Windows text-mode line ends; plus checks of the .exe itself.
 # Included from tests/CMakeLists.txt when KORVANTA_WINDOWS_EXE is set.
 
 find_program(KORVANTA_WINE wine REQUIRED)
 find_program(KORVANTA_WINESERVER wineserver REQUIRED)
 find_program(KORVANTA_MINGW_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
 
+# When the .exe comes from a build tree of these sources, building this tree
+# first brings that one (the .exe and its ZIP) up to date, so the run tests
+# the program as the sources are now.
+get_filename_component(windows_build "${KORVANTA_WINDOWS_EXE}" DIRECTORY)
+set(windows_home "")
+if(EXISTS "${windows_build}/CMakeCache.txt")
+  load_cache("${windows_build}" READ_WITH_PREFIX windows_ CMAKE_HOME_DIRECTORY)
+  file(REAL_PATH "${windows_CMAKE_HOME_DIRECTORY}" windows_home)
+endif()
+file(REAL_PATH "${PROJECT_SOURCE_DIR}" source_home)
+if(windows_home STREQUAL source_home)
+  add_custom_target(korvanta_windows ALL
+    COMMAND ${CMAKE_COMMAND} --build "${windows_build}" --target package
+    COMMENT "Bringing ${KORVANTA_WINDOWS_EXE} and its ZIP up to date"
+    USES_TERMINAL VERBATIM)
+  set(windows_package "${windows_build}/korvanta-${PROJECT_VERSION}-windows-x64.zip")
+elseif(NOT EXISTS "${KORVANTA_WINDOWS_EXE}")
+  message(FATAL_ERROR "no korvanta.exe at ${KORVANTA_WINDOWS_EXE}; "
+                      "build it first with: cmake --workflow --preset mingw")
+endif()
+
+# Debian's wine has no preloader to reserve Windows' fixed addresses before
+# anything else is mapped: with address space layout randomisation a start
+# now and then finds one taken ("failed to map the shared user data:
+# c0000018"), exits 1 and writes nothing. Started without randomisation,
+# wine finds the same layout every time.
+set(wine_command "${KORVANTA_WINE}")
+find_program(KORVANTA_SETARCH setarch)
+if(KORVANTA_SETARCH)
+  execute_process(COMMAND ${KORVANTA_SETARCH} ${CMAKE_HOST_SYSTEM_PROCESSOR} -R true
+                  RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+  if(status EQUAL 0)
+    set(wine_command "${KORVANTA_SETARCH} ${CMAKE_HOST_SYSTEM_PROCESSOR} -R ${KORVANTA_WINE}")
+  endif()
+endif()
+
 # No Mono or Gecko: the prefix needs neither, and fetching them cannot work here.
 set(wine_env "WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix")
 
-# One fresh prefix per run, made before any test starts wine: tests that race
-# to create it fail.
+# A program older than its sources would pass or fail for the wrong code.
+add_test(NAME wine.current
+  COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DEXE=${KORVANTA_WINDOWS_EXE}
+          -P ${CMAKE_CURRENT_LIST_DIR}/check_current.cmake)
+set_tests_properties(wine.current PROPERTIES FIXTURES_SETUP wine)
+
+# One fresh prefix and one persistent server per run, ready before any test
+# starts wine: tests that race to create them fail or wait on wine.
 add_test(NAME wine.prefix
-  COMMAND ${CMAKE_COMMAND} -DWINE=${KORVANTA_WINE} -DWINESERVER=${KORVANTA_WINESERVER}
-          -P ${CMAKE_CURRENT_LIST_DIR}/make_prefix.cmake)
+  COMMAND ${CMAKE_COMMAND} "-DWINE=${wine_command}" -DWINESERVER=${KORVANTA_WINESERVER}
+          -DLOG=${CMAKE_BINARY_DIR}/wineserver.log
+          -P ${CMAKE_CURRENT_LIST_DIR}/start_wine.cmake)
 set_tests_properties(wine.prefix PROPERTIES ENVIRONMENT "${wine_env}" FIXTURES_SETUP wine)
 
-# Leave no wineserver behind.
-add_test(NAME wine.stop COMMAND ${KORVANTA_WINESERVER} -w)
+# Leave no wineserver behind, also after a failed run.
+add_test(NAME wine.stop
+  COMMAND ${CMAKE_COMMAND} -DWINESERVER=${KORVANTA_WINESERVER}
+          -P ${CMAKE_CURRENT_LIST_DIR}/stop_wine.cmake)
 set_tests_properties(wine.stop PROPERTIES
   ENVIRONMENT "${wine_env}" FIXTURES_CLEANUP wine TIMEOUT 60)
 
@@ -31,11 +76,21 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/wine_properties.cmake
   "  set_tests_properties(\${korvanta_wine_tests} PROPERTIES\n"
   "    FIXTURES_REQUIRED wine\n"
   "    ENVIRONMENT \"KORVANTA_EXE=${KORVANTA_WINDOWS_EXE};"
-  "KORVANTA_EMULATOR=${KORVANTA_WINE};KORVANTA_CRLF=1;${wine_env}\")\n"
+  "KORVANTA_EMULATOR=${wine_command};KORVANTA_CRLF=1;${wine_env}\")\n"
   "endif()\n")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
   ${CMAKE_CURRENT_BINARY_DIR}/wine_properties.cmake)
 
+# The program runs alone on Windows, and ships stripped.
 add_test(NAME wine.imports
   COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${KORVANTA_MINGW_OBJDUMP} -DEXE=${KORVANTA_WINDOWS_EXE}
           -P ${CMAKE_CURRENT_LIST_DIR}/check_imports.cmake)
+add_test(NAME wine.stripped
+  COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${KORVANTA_MINGW_OBJDUMP} -DEXE=${KORVANTA_WINDOWS_EXE}
+          -P ${CMAKE_CURRENT_LIST_DIR}/check_stripped.cmake)
+if(DEFINED windows_package)
+  add_test(NAME wine.package
+    COMMAND ${CMAKE_COMMAND} -DEXE=${KORVANTA_WINDOWS_EXE} -DPACKAGE=${windows_package}
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/package_check
+            -P ${CMAKE_CURRENT_LIST_DIR}/check_package.cmake)
+endif()

@@ -1,0 +1,37 @@
+# Makes a fresh wine prefix at $ENV{WINEPREFIX} and leaves one persistent
+# wineserver running for it, with wine's service programs started, so that
+# every test's wine finds them ready instead of starting its own. Their
+# standard streams go to a log file, away from any test's pipes; stop_wine.cmake
+# ends them.
+# Usage: cmake "-DWINE=<wine command line>" -DWINESERVER=<wineserver> -DLOG=<file>
+#              -P start_wine.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+set(prefix "$ENV{WINEPREFIX}")
+if(NOT prefix)
+  message(FATAL_ERROR "WINEPREFIX is not set")
+endif()
+
+# A server left over from an earlier run would still hold the old prefix.
+execute_process(COMMAND ${WINESERVER} -k RESULT_VARIABLE ignored OUTPUT_QUIET ERROR_QUIET)
+execute_process(COMMAND ${WINESERVER} -w RESULT_VARIABLE ignored OUTPUT_QUIET ERROR_QUIET)
+file(REMOVE_RECURSE "${prefix}")
+# The server starts in the prefix; wineboot fills it.
+file(MAKE_DIRECTORY "${prefix}")
+
+# -p: the server stays until it is killed, not until its last client ends.
+execute_process(COMMAND ${WINESERVER} -p
+  INPUT_FILE /dev/null OUTPUT_FILE ${LOG} ERROR_FILE ${LOG} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  file(READ ${LOG} log)
+  message(FATAL_ERROR "wineserver -p failed: ${status}\n${log}")
+endif()
+# The services wineboot starts outlive it: their streams must not be ours.
+separate_arguments(wine UNIX_COMMAND "${WINE}")
+execute_process(COMMAND ${wine} wineboot --init
+  INPUT_FILE /dev/null OUTPUT_FILE ${LOG}.boot ERROR_FILE ${LOG}.boot RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  file(READ ${LOG}.boot log)
+  message(FATAL_ERROR "wine wineboot --init failed: ${status}\n${log}")
+endif()
