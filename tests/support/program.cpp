@@ -106,7 +106,9 @@ Child spawn() {
     for (int* fd : {&child.in, &child.out, &child.err}) closeFd(*fd);
     return child;
   }
+#ifdef SYS_pidfd_open
   child.exited = static_cast<int>(syscall(SYS_pidfd_open, child.pid, 0));
+#endif
   return child;
 }
 
