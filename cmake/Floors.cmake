@@ -10,6 +10,7 @@
 get_filename_component(KORVANTA_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 target_include_directories(korvanta_options INTERFACE ${KORVANTA_ROOT})
 
-foreach(floor console troubleshoot modsearch app)
+set(KORVANTA_FLOORS console troubleshoot modsearch app)
+foreach(floor IN LISTS KORVANTA_FLOORS)
   add_subdirectory(${KORVANTA_ROOT}/${floor} ${CMAKE_BINARY_DIR}/${floor})
 endforeach()

@@ -24,7 +24,7 @@ function(korvanta_check_attribution value out)
   else()
     korvanta_execution_bytes("${value}" hex compile_error)
     string(LENGTH "${hex}" digits)
-    math(EXPR width "${digits} / 2")
+    math(EXPR width "${digits} / 2")  # two hex digits a byte
     if(compile_error)
       set(error "KORVANTA_ATTRIBUTION holds a character that the program's text encoding (${KORVANTA_TEXT_ENCODING}) cannot hold: '${value}' (${compile_error})")
     elseif(KORVANTA_TEXT_ENCODING STREQUAL "GBK" AND width GREATER 41)

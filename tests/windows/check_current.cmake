@@ -1,6 +1,7 @@
 # Checks that a korvanta.exe is newer than every source it is built from,
 # so that a run never tests a program older than the code beside it.
-# Usage: cmake -DROOT=<project root> -DEXE=<korvanta.exe> -P check_current.cmake
+# Usage: cmake -DROOT=<project root> "-DFLOORS=<floor folders, blank-separated>"
+#              -DEXE=<korvanta.exe> -P check_current.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -8,7 +9,8 @@ if(NOT EXISTS ${EXE})
   message(FATAL_ERROR "no program at ${EXE}; build it with: cmake --workflow --preset mingw")
 endif()
 set(stale "")
-foreach(floor console troubleshoot modsearch app)
+separate_arguments(floors UNIX_COMMAND "${FLOORS}")
+foreach(floor IN LISTS floors)
   file(GLOB sources ${ROOT}/${floor}/*.h ${ROOT}/${floor}/*.cpp)
   foreach(source IN LISTS sources)
     # IS_NEWER_THAN is also true for equal times: only a strictly newer

@@ -14,8 +14,7 @@ if(NOT prefix)
 endif()
 
 # A server left over from an earlier run would still hold the old prefix.
-execute_process(COMMAND ${WINESERVER} -k RESULT_VARIABLE ignored OUTPUT_QUIET ERROR_QUIET)
-execute_process(COMMAND ${WINESERVER} -w RESULT_VARIABLE ignored OUTPUT_QUIET ERROR_QUIET)
+include(${CMAKE_CURRENT_LIST_DIR}/stop_wine.cmake)
 file(REMOVE_RECURSE "${prefix}")
 # The server starts in the prefix; wineboot fills it.
 file(MAKE_DIRECTORY "${prefix}")

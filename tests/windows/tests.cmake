@@ -46,8 +46,10 @@ endif()
 set(wine_env "WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix")
 
 # A program older than its sources would pass or fail for the wrong code.
+string(REPLACE ";" " " floors "${KORVANTA_FLOORS}")
 add_test(NAME wine.current
-  COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DEXE=${KORVANTA_WINDOWS_EXE}
+  COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} "-DFLOORS=${floors}"
+          -DEXE=${KORVANTA_WINDOWS_EXE}
           -P ${CMAKE_CURRENT_LIST_DIR}/check_current.cmake)
 set_tests_properties(wine.current PROPERTIES FIXTURES_SETUP wine)
 
