@@ -1,14 +1,21 @@
 // The runner of the end-to-end tests, against stand-in programs written as
-// shell scripts: what it collects, and that a case takes the program's time.
+// shell scripts: what it collects, that a case takes the program's time, and
+// that a program that never stops writing fails soon and small.
 #include "tests/support/program.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,13 +48,55 @@ class StandIn {
   std::vector<std::pair<std::string, std::string>> saved_;
 };
 
-double secondsFor(ProgramResult& r, const std::string& input, int timeout = 60) {
+double secondsFor(ProgramResult& r, const std::string& input, int timeout = 60,
+                  std::size_t limit = kDefaultOutputLimit) {
   const auto start = std::chrono::steady_clock::now();
-  r = runProgram(input, timeout);
+  r = runProgram(input, timeout, limit);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-TEST(RunProgram, CollectsBothStreamsAndTheStatus) {
+// The two ways the runner sees the program's exit: a pidfd that polls
+// readable, or (where the kernel has none) waitpid looked at now and then.
+enum class ExitSeenBy { kPidfd, kWaitpid };
+
+// Runs each case once for each way, with KORVANTA_RUNNER_NO_PIDFD.
+class ExitSeen : public testing::TestWithParam<ExitSeenBy> {
+ protected:
+  void SetUp() override {
+    if (const char* value = std::getenv(kName)) saved_ = value;
+    if (GetParam() == ExitSeenBy::kWaitpid) {
+      setenv(kName, "1", 1);
+    } else {
+      unsetenv(kName);
+    }
+  }
+  void TearDown() override {
+    unsetenv(kName);
+    if (!saved_.empty()) setenv(kName, saved_.c_str(), 1);
+  }
+
+ private:
+  static constexpr const char* kName = "KORVANTA_RUNNER_NO_PIDFD";
+  std::string saved_;
+};
+
+std::string nameOf(const testing::TestParamInfo<ExitSeenBy>& info) {
+  return info.param == ExitSeenBy::kPidfd ? "Pidfd" : "Waitpid";
+}
+
+// For gtest's and ctest's listings.
+void PrintTo(ExitSeenBy way, std::ostream* os) {
+  *os << (way == ExitSeenBy::kPidfd ? "pidfd" : "waitpid");
+}
+
+class RunProgram : public ExitSeen {};
+class ReadWhileWaiting : public ExitSeen {};
+INSTANTIATE_TEST_SUITE_P(ExitSeenBy, RunProgram,
+                         testing::Values(ExitSeenBy::kPidfd, ExitSeenBy::kWaitpid), nameOf);
+INSTANTIATE_TEST_SUITE_P(ExitSeenBy, ReadWhileWaiting,
+                         testing::Values(ExitSeenBy::kPidfd, ExitSeenBy::kWaitpid), nameOf);
+
+TEST_P(RunProgram, CollectsBothStreamsAndTheStatus) {
   StandIn program("cat; printf 'on err' >&2; exit 3");
   ProgramResult r;
   secondsFor(r, "fed\nback");
@@ -59,7 +108,7 @@ TEST(RunProgram, CollectsBothStreamsAndTheStatus) {
 
 // Output far beyond a pipe's buffer, written just before the exit, is all
 // collected, though the runner stops waiting once the program has exited.
-TEST(RunProgram, CollectsEverythingWrittenBeforeTheExit) {
+TEST_P(RunProgram, CollectsEverythingWrittenBeforeTheExit) {
   StandIn program("head -c 3000000 /dev/zero | tr '\\0' x");
   ProgramResult r;
   secondsFor(r, "");
@@ -69,7 +118,7 @@ TEST(RunProgram, CollectsEverythingWrittenBeforeTheExit) {
 
 // A process the program leaves behind (as wine leaves its services) keeps
 // both pipes open; the case still ends when the program does.
-TEST(RunProgram, DoesNotWaitForWhatTheProgramLeftBehind) {
+TEST_P(RunProgram, DoesNotWaitForWhatTheProgramLeftBehind) {
   StandIn program("printf done; sleep 20 & exit 0");
   ProgramResult r;
   EXPECT_LT(secondsFor(r, ""), 5.0);
@@ -78,7 +127,7 @@ TEST(RunProgram, DoesNotWaitForWhatTheProgramLeftBehind) {
   EXPECT_FALSE(r.timedOut);
 }
 
-TEST(RunProgram, EndsAProgramThatOutlivesTheTimeout) {
+TEST_P(RunProgram, EndsAProgramThatOutlivesTheTimeout) {
   StandIn program("printf started; exec sleep 20");
   ProgramResult r;
   EXPECT_LT(secondsFor(r, "", 1), 5.0);
@@ -86,12 +135,181 @@ TEST(RunProgram, EndsAProgramThatOutlivesTheTimeout) {
   EXPECT_EQ(r.out, "started");
 }
 
-TEST(RunProgram, ReportsAProgramThatCannotStart) {
+TEST_P(RunProgram, ReportsAProgramThatCannotStart) {
   StandIn program("");
   setenv("KORVANTA_EXE", "/nonexistent/korvanta", 1);
   ProgramResult r = runProgram("");
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.err, "");
+}
+
+// The largest amount of memory this process has held so far, in bytes.
+std::size_t peakMemory() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+}
+
+// A program that loops at end of input writes without end, faster than the
+// runner's timeout would stop it: the limit ends it within seconds, and the
+// test process stays far from the gigabytes it would fill.
+TEST_P(RunProgram, EndsAProgramThatNeverStopsWriting) {
+  StandIn program("exec yes '1 - troubleshoot  2 - mod search  3 - quit  choose: '");
+  const std::size_t before = peakMemory();
+  ProgramResult r;
+  EXPECT_LT(secondsFor(r, "", 60), 10.0);
+  EXPECT_TRUE(r.outputLimitExceeded);
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_GT(r.bytesReceived, kDefaultOutputLimit);
+  EXPECT_EQ(r.out.size(), kDefaultOutputLimit);
+  // In err too, so that a caller checking err is empty fails with it.
+  EXPECT_EQ(r.err, "output limit exceeded after " + std::to_string(r.bytesReceived) + " bytes");
+  // The output grows to the limit in a string, which holds up to twice as
+  // much while it moves to a larger buffer, and AddressSanitizer keeps freed
+  // buffers a while: some hundred MB. Without the limit, gigabytes.
+  EXPECT_LT(peakMemory() - before, std::size_t{1} << 30);
+}
+
+TEST_P(RunProgram, EndsAMenuLoopAtAGivenLimit) {
+  StandIn program("cat >/dev/null; while :; do printf '1 - quit\\n> '; done");
+  const std::size_t limit = std::size_t{1} << 20;
+  ProgramResult r;
+  EXPECT_LT(secondsFor(r, "3\n", 60, limit), 10.0);
+  EXPECT_TRUE(r.outputLimitExceeded);
+  EXPECT_GT(r.bytesReceived, limit);
+  EXPECT_EQ(r.out.size(), limit);
+  EXPECT_EQ(r.out.substr(0, 11), "1 - quit\n> ");
+}
+
+// The limit holds for both streams together.
+TEST_P(RunProgram, EndsAProgramThatNeverStopsWritingErrors) {
+  StandIn program("printf started; exec yes error >&2");
+  const std::size_t limit = std::size_t{1} << 20;
+  ProgramResult r;
+  EXPECT_LT(secondsFor(r, "", 60, limit), 10.0);
+  EXPECT_TRUE(r.outputLimitExceeded);
+  EXPECT_EQ(r.out, "started");
+  EXPECT_EQ(r.err.substr(0, 6), "error\n");
+  EXPECT_LT(r.err.size(), limit + 100);
+}
+
+// Output up to the limit is a normal session.
+TEST_P(RunProgram, CollectsOutputUpToTheLimit) {
+  StandIn program("head -c 1000 /dev/zero | tr '\\0' x");
+  ProgramResult r;
+  secondsFor(r, "", 60, 1000);
+  EXPECT_FALSE(r.outputLimitExceeded);
+  EXPECT_EQ(r.bytesReceived, 1000u);
+  EXPECT_EQ(r.out, std::string(1000, 'x'));
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+}
+
+// Whether a SigIgn line of /proc/PID/status has SIGPIPE's bit set.
+bool ignoresSigpipe(const std::string& status) {
+  const std::size_t at = status.find("SigIgn:");
+  if (at == std::string::npos) {
+    ADD_FAILURE() << "no SigIgn in: " << status;
+    return true;
+  }
+  const std::uint64_t mask = std::strtoull(status.c_str() + at + 7, nullptr, 16);
+  return (mask >> (SIGPIPE - 1) & 1) != 0;
+}
+
+// As started from a console, the program dies of a write to a closed pipe,
+// though the runner ignores SIGPIPE for itself.
+TEST_P(RunProgram, StartsTheProgramWithSigpipeAtItsDefault) {
+  StandIn program("grep SigIgn /proc/$$/status");
+  ProgramResult r;
+  secondsFor(r, "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_FALSE(ignoresSigpipe(r.out)) << r.out;
+  std::ostringstream runner;
+  runner << std::ifstream("/proc/self/status").rdbuf();
+  EXPECT_TRUE(ignoresSigpipe(runner.str()));
+}
+
+TEST_P(ReadWhileWaiting, ReturnsThePromptOnceItArrived) {
+  StandIn program("printf 'menu> '; cat >/dev/null; printf bye");
+  EXPECT_EQ(readWhileWaiting(6, 10), "menu> ");
+}
+
+// After the prompt, end of input makes this one write without end: it is
+// ended at the limit, not left writing until the timeout.
+TEST_P(ReadWhileWaiting, EndsAProgramThatNeverStopsWriting) {
+  StandIn program("printf 'menu> '; cat >/dev/null; exec yes menu");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(readWhileWaiting(6, 60), "menu> ");
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+}
+
+// The failures a statement reports, caught rather than failing this test.
+std::vector<std::string> failuresOf(void (*statement)()) {
+  testing::TestPartResultArray results;
+  {
+    testing::ScopedFakeTestPartResultReporter catcher(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+    statement();
+  }
+  std::vector<std::string> messages;
+  for (int i = 0; i < results.size(); ++i) {
+    messages.push_back(results.GetTestPartResult(i).message());
+  }
+  return messages;
+}
+
+// A session expected to be short ends soon after its expected bytes, with
+// one failure that says so.
+TEST(ExpectSession, FailsAtTheLimitOnAProgramThatNeverStopsWriting) {
+  StandIn program("exec yes menu");
+  const std::vector<std::string> failures = failuresOf([] {
+    expectSession({"runaway", "", "menu\nmenu\n"});
+  });
+  ASSERT_EQ(failures.size(), 1u);
+  const std::string said = "output limit exceeded after ";
+  const std::size_t at = failures[0].find(said);
+  ASSERT_NE(at, std::string::npos) << failures[0];
+  // Twice the 10 bytes expected and 1 MiB, and what the last read brought.
+  EXPECT_LT(std::strtoull(failures[0].c_str() + at + said.size(), nullptr, 10), 2u << 20);
+  EXPECT_LT(failures[0].size(), 2000u);
+}
+
+// A byte wrong in the middle of a long session: the message shows where and
+// the bytes around it, not the whole output.
+TEST(ExpectSession, ShowsTheBytesAroundTheFirstDifference) {
+  StandIn program(
+      "printf FIRST; head -c 20000 /dev/zero | tr '\\0' a; printf 'X\\n';"
+      "head -c 20000 /dev/zero | tr '\\0' a; printf LAST");
+  const std::vector<std::string> failures = failuresOf([] {
+    expectSession({"one byte off", "",
+                   "FIRST" + std::string(20000, 'a') + "Y\n" + std::string(20000, 'a') + "LAST"});
+  });
+  ASSERT_EQ(failures.size(), 1u);
+  const std::string& message = failures[0];
+  EXPECT_NE(message.find("at byte 20005 (line 1); output 40011 bytes, expected 40011"),
+            std::string::npos)
+      << message;
+  EXPECT_NE(message.find("then the output:\nX\\n\n" + std::string(298, 'a') + "..."),
+            std::string::npos)
+      << message;
+  EXPECT_NE(message.find("where expected:\nY"), std::string::npos) << message;
+  EXPECT_EQ(message.find("FIRST"), std::string::npos) << message;
+  EXPECT_EQ(message.find("LAST"), std::string::npos) << message;
+  EXPECT_LT(message.size(), 2000u) << message;
+}
+
+// An output cut short shows where it ends.
+TEST(ExpectSession, ShowsWhereAShortOutputEnds) {
+  StandIn program("printf 'menu\\n> '");
+  const std::vector<std::string> failures = failuresOf([] {
+    expectSession({"cut short", "", "menu\n> \nfarewell\n"});
+  });
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("at byte 7 (line 2); output 7 bytes, expected 17"), std::string::npos)
+      << failures[0];
+  EXPECT_NE(failures[0].find("then the output:\n<end>\nwhere expected:\n\\n\nfarewell\\n\n<end>"),
+            std::string::npos)
+      << failures[0];
 }
 
 }  // namespace

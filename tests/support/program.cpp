@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +25,13 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// What a session may write past the bytes it is expected to: room for a
+// wrong screen to show, and an end to one that repeats without end.
+std::size_t limitFor(std::size_t expected) { return 2 * expected + (std::size_t{1} << 20); }
+
+// Bytes shown on either side of the first difference in a failure message.
+const std::size_t kShownAround = 300;
 
 std::string envOr(const char* name, const char* fallback) {
   const char* value = std::getenv(name);
@@ -70,7 +78,8 @@ void closeFd(int& fd) {
 }
 
 // posix_spawnp, not fork: the test process may have threads, and every
-// allocation is done before the program starts.
+// allocation is done before the program starts. The program gets SIGPIPE at
+// its default, as from a console, though the runner ignores it.
 Child spawn() {
   static const bool sigpipeIgnored = [] {
     signal(SIGPIPE, SIG_IGN);  // the child may stop reading before input ends
@@ -92,8 +101,16 @@ Child spawn() {
   posix_spawn_file_actions_adddup2(&actions, in[0], 0);
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaulted;
+  sigemptyset(&defaulted);
+  sigaddset(&defaulted, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaulted);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   Child child;
-  const int failed = posix_spawnp(&child.pid, argv[0], &actions, nullptr, argv.data(), environ);
+  const int failed = posix_spawnp(&child.pid, argv[0], &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   for (int fd : {in[0], out[1], err[1]}) close(fd);
   child.in = in[1];
@@ -107,18 +124,34 @@ Child spawn() {
     return child;
   }
 #ifdef SYS_pidfd_open
-  child.exited = static_cast<int>(syscall(SYS_pidfd_open, child.pid, 0));
+  if (envOr("KORVANTA_RUNNER_NO_PIDFD", "").empty()) {
+    child.exited = static_cast<int>(syscall(SYS_pidfd_open, child.pid, 0));
+  }
 #endif
   return child;
 }
 
-// Reads what is there now; closes fd at end of file or on an error.
-void drain(int& fd, std::string& into) {
+// Both streams as collected, up to a limit on the two together.
+struct Collected {
+  explicit Collected(std::size_t limit) : limit(limit) {}
+  std::string out;
+  std::string err;
+  std::size_t limit;
+  std::size_t received = 0;  // all bytes read, kept or not
+  bool full() const { return received > limit; }
+};
+
+// Reads what is there now into one stream of c; closes fd at end of file or
+// on an error. Stops reading once past the limit: a program that never stops
+// writing would keep it here, and is ended instead.
+void drain(int& fd, std::string& into, Collected& c) {
   char buf[65536];
-  while (fd >= 0) {
+  while (fd >= 0 && !c.full()) {
     ssize_t n = read(fd, buf, sizeof buf);
     if (n > 0) {
-      into.append(buf, static_cast<std::size_t>(n));
+      c.received += static_cast<std::size_t>(n);
+      const std::size_t room = c.limit - std::min(c.limit, c.out.size() + c.err.size());
+      into.append(buf, std::min(room, static_cast<std::size_t>(n)));
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else {
@@ -150,24 +183,28 @@ void killAndReap(Child& child) {
   child.reaped = true;
 }
 
-// Feeds input and collects output until the program has exited or the
-// deadline passes; returns false at the deadline. Once the program has
+// Why pump stopped.
+enum class Stop { kExited, kWanted, kDeadline, kFull };
+
+// Feeds input and collects output until the program has exited, the
+// deadline passes or the output is past its limit. Once the program has
 // exited, everything it wrote is already in the pipes: they are emptied,
 // and processes it left behind (wine's services) holding a pipe open are
 // not waited for. `wanted`, if non-zero, also stops the wait once out holds
 // that many bytes.
-bool pump(Child& child, const std::string& input, std::size_t& written, std::string& out,
-          std::string& err, Clock::time_point deadline, std::size_t wanted = 0) {
+Stop pump(Child& child, const std::string& input, std::size_t& written, Collected& c,
+          Clock::time_point deadline, std::size_t wanted = 0) {
   for (;;) {
-    if (wanted != 0 && out.size() >= wanted) return true;
+    if (c.full()) return Stop::kFull;
+    if (wanted != 0 && c.out.size() >= wanted) return Stop::kWanted;
     if (reapIfExited(child)) {
-      drain(child.out, out);
-      drain(child.err, err);
-      return true;
+      drain(child.out, c.out, c);
+      drain(child.err, c.err, c);
+      return c.full() ? Stop::kFull : Stop::kExited;
     }
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) return false;
+    if (left.count() <= 0) return Stop::kDeadline;
     pollfd fds[4];
     int n = 0;
     if (child.in >= 0 && written < input.size()) fds[n++] = {child.in, POLLOUT, 0};
@@ -186,9 +223,9 @@ bool pump(Child& child, const std::string& input, std::size_t& written, std::str
           closeFd(child.in);
         }
       } else if (fds[i].fd == child.out) {
-        drain(child.out, out);
+        drain(child.out, c.out, c);
       } else if (fds[i].fd == child.err) {
-        drain(child.err, err);
+        drain(child.err, c.err, c);
       }
     }
   }
@@ -198,9 +235,35 @@ void release(Child& child) {
   for (int* fd : {&child.in, &child.out, &child.err, &child.exited}) closeFd(*fd);
 }
 
+std::string limitExceeded(std::size_t received) {
+  return "output limit exceeded after " + std::to_string(received) + " bytes";
+}
+
+// Where out first differs from expected: its offset and line, the bytes
+// before it, and from there on those of each, a few hundred at most.
+std::string difference(const std::string& out, const std::string& expected) {
+  const std::size_t at = static_cast<std::size_t>(
+      std::mismatch(out.begin(), out.end(), expected.begin(), expected.end()).first - out.begin());
+  const std::size_t from = at > kShownAround ? at - kShownAround : 0;
+  const auto after = [at](const std::string& bytes) {
+    return showBytes(bytes.substr(at, kShownAround)) +
+           (at + kShownAround >= bytes.size() ? "<end>" : "...");
+  };
+  std::ostringstream text;
+  text << "output differs from the expected at byte " << at << " (line "
+       << std::count(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1
+       << "); output " << out.size() << " bytes, expected " << expected.size() << "\n";
+  if (at > 0) {
+    text << "the same in both, from byte " << from << ":\n"
+         << (from > 0 ? "..." : "") << showBytes(out.substr(from, at - from)) << "\n";
+  }
+  text << "then the output:\n" << after(out) << "\nwhere expected:\n" << after(expected);
+  return text.str();
+}
+
 }  // namespace
 
-ProgramResult runProgram(const std::string& rawInput, int timeoutSeconds) {
+ProgramResult runProgram(const std::string& rawInput, int timeoutSeconds, std::size_t outputLimit) {
   const std::string input = platformLineEnds(rawInput);
   Child child = spawn();
   ProgramResult result;
@@ -211,11 +274,19 @@ ProgramResult runProgram(const std::string& rawInput, int timeoutSeconds) {
   std::size_t written = 0;
   if (input.empty()) closeFd(child.in);
   const auto deadline = Clock::now() + std::chrono::seconds(timeoutSeconds);
-  if (!pump(child, input, written, result.out, result.err, deadline)) {
-    result.timedOut = true;
-    killAndReap(child);
-  }
+  Collected c(outputLimit);
+  const Stop stop = pump(child, input, written, c, deadline);
+  if (stop != Stop::kExited) killAndReap(child);
+  result.out = std::move(c.out);
+  result.err = std::move(c.err);
   result.status = child.status;
+  result.timedOut = stop == Stop::kDeadline;
+  result.outputLimitExceeded = stop == Stop::kFull;
+  result.bytesReceived = c.received;
+  // Said in err too, which callers check is empty, so that they fail with it.
+  if (result.outputLimitExceeded) {
+    result.err += (result.err.empty() ? "" : "\n") + limitExceeded(c.received);
+  }
   release(child);
   return result;
 }
@@ -223,15 +294,15 @@ ProgramResult runProgram(const std::string& rawInput, int timeoutSeconds) {
 std::string readWhileWaiting(std::size_t expected, int timeoutSeconds) {
   Child child = spawn();
   if (child.pid < 0) return child.spawnError;
-  std::string out, err;
+  Collected c(limitFor(expected));
   std::size_t written = 0;
   const std::string noInput;
   const auto deadline = Clock::now() + std::chrono::seconds(timeoutSeconds);
-  pump(child, noInput, written, out, err, deadline, expected);
-  const std::string seen = out;
+  pump(child, noInput, written, c, deadline, expected);
+  const std::string seen = c.out;
   // End the session the orderly way, through end of input.
   closeFd(child.in);
-  if (!pump(child, noInput, written, out, err, deadline)) killAndReap(child);
+  if (pump(child, noInput, written, c, deadline) != Stop::kExited) killAndReap(child);
   release(child);
   return seen;
 }
@@ -264,13 +335,15 @@ std::string showBytes(const std::string& bytes) {
 
 void expectSession(const E2eCase& c) {
   SCOPED_TRACE(c.name);
-  ProgramResult r = runProgram(c.input);
+  const std::string expected = onTheWire(c.expected);
+  ProgramResult r = runProgram(c.input, 120, limitFor(expected.size()));
+  if (r.outputLimitExceeded) {
+    // One failure, not one for each check a killed program fails.
+    ADD_FAILURE() << limitExceeded(r.bytesReceived) << "\n" << difference(r.out, expected);
+    return;
+  }
   EXPECT_FALSE(r.timedOut);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  const std::string expected = onTheWire(c.expected);
-  if (r.out != expected) {
-    EXPECT_EQ(showBytes(r.out), showBytes(expected));
-    EXPECT_EQ(r.out.size(), expected.size());
-  }
+  if (r.out != expected) ADD_FAILURE() << difference(r.out, expected);
 }
