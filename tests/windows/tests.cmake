@@ -6,25 +6,35 @@ find_program(KORVANTA_WINE wine REQUIRED)
 find_program(KORVANTA_WINESERVER wineserver REQUIRED)
 find_program(KORVANTA_MINGW_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
 
-# When the .exe comes from a build tree of these sources, building this tree
-# first brings that one (the .exe and its ZIP) up to date, so the run tests
-# the program as the sources are now.
+# Where the .exe comes from decides what can be checked. A MinGW build tree
+# of these sources is brought up to date first (the .exe and its ZIP), so
+# the run tests the program as the sources are now; a tree of other sources
+# is only read, to check that its .exe is what it builds; a bare .exe is
+# tested as it is.
 get_filename_component(windows_build "${KORVANTA_WINDOWS_EXE}" DIRECTORY)
 set(windows_home "")
 if(EXISTS "${windows_build}/CMakeCache.txt")
-  load_cache("${windows_build}" READ_WITH_PREFIX windows_ CMAKE_HOME_DIRECTORY)
+  load_cache("${windows_build}" READ_WITH_PREFIX windows_ CMAKE_HOME_DIRECTORY CMAKE_GENERATOR)
   file(REAL_PATH "${windows_CMAKE_HOME_DIRECTORY}" windows_home)
 endif()
 file(REAL_PATH "${PROJECT_SOURCE_DIR}" source_home)
 if(windows_home STREQUAL source_home)
   add_custom_target(korvanta_windows ALL
-    COMMAND ${CMAKE_COMMAND} --build "${windows_build}" --target package
+    COMMAND ${CMAKE_COMMAND} -DTREE=${windows_build} -P ${CMAKE_CURRENT_LIST_DIR}/build_windows.cmake
     COMMENT "Bringing ${KORVANTA_WINDOWS_EXE} and its ZIP up to date"
     USES_TERMINAL VERBATIM)
   set(windows_package "${windows_build}/korvanta-${PROJECT_VERSION}-windows-x64.zip")
 elseif(NOT EXISTS "${KORVANTA_WINDOWS_EXE}")
   message(FATAL_ERROR "no korvanta.exe at ${KORVANTA_WINDOWS_EXE}; "
                       "build it first with: cmake --workflow --preset mingw")
+elseif(windows_home)
+  message(WARNING "${KORVANTA_WINDOWS_EXE} comes from a build of other sources "
+                  "(${windows_home}): this tree does not rebuild it and does not check its ZIP "
+                  "(no wine.package); wine.current checks it against that build's sources, "
+                  "and the cases run under wine are this tree's.")
+else()
+  message(WARNING "${KORVANTA_WINDOWS_EXE} is in no build tree: it is tested as it is, "
+                  "and nothing checks that it is current (no wine.current) or its ZIP (no wine.package).")
 endif()
 
 # Debian's wine has no preloader to reserve Windows' fixed addresses before
@@ -46,12 +56,17 @@ endif()
 set(wine_env "WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix")
 
 # A program older than its sources would pass or fail for the wrong code.
-string(REPLACE ";" " " floors "${KORVANTA_FLOORS}")
-add_test(NAME wine.current
-  COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} "-DFLOORS=${floors}"
-          -DEXE=${KORVANTA_WINDOWS_EXE}
-          -P ${CMAKE_CURRENT_LIST_DIR}/check_current.cmake)
-set_tests_properties(wine.current PROPERTIES FIXTURES_SETUP wine)
+# Only a Makefile tree records what the program was built from in a form
+# read here.
+if(windows_home AND NOT windows_CMAKE_GENERATOR MATCHES "Makefiles$")
+  message(WARNING "${windows_build} is built with ${windows_CMAKE_GENERATOR}, not Makefiles: "
+                  "nothing checks that ${KORVANTA_WINDOWS_EXE} is current (no wine.current).")
+elseif(windows_home)
+  add_test(NAME wine.current
+    COMMAND ${CMAKE_COMMAND} -DTREE=${windows_build} -DEXE=${KORVANTA_WINDOWS_EXE}
+            -DROOT=${windows_home} -P ${CMAKE_CURRENT_LIST_DIR}/check_current.cmake)
+  set_tests_properties(wine.current PROPERTIES FIXTURES_SETUP wine)
+endif()
 
 # One fresh prefix and one persistent server per run, ready before any test
 # starts wine: tests that race to create them fail or wait on wine.
@@ -93,6 +108,7 @@ add_test(NAME wine.stripped
 if(DEFINED windows_package)
   add_test(NAME wine.package
     COMMAND ${CMAKE_COMMAND} -DEXE=${KORVANTA_WINDOWS_EXE} -DPACKAGE=${windows_package}
+            -DGUIDE=${PROJECT_SOURCE_DIR}/packaging/README.txt
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/package_check
             -P ${CMAKE_CURRENT_LIST_DIR}/check_package.cmake)
 endif()
