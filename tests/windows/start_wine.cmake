@@ -16,8 +16,12 @@ endif()
 # A server left over from an earlier run would still hold the old prefix.
 include(${CMAKE_CURRENT_LIST_DIR}/stop_wine.cmake)
 file(REMOVE_RECURSE "${prefix}")
-# The server starts in the prefix; wineboot fills it.
+# The server starts in the prefix; wineboot fills it. The server's socket
+# folder goes under TMPDIR, which must exist.
 file(MAKE_DIRECTORY "${prefix}")
+if(DEFINED ENV{TMPDIR})
+  file(MAKE_DIRECTORY "$ENV{TMPDIR}")
+endif()
 
 # The server outlives its last program by 60 s: long enough to stay up
 # through every gap of a run (measured: under a second between wine cases,

@@ -6,35 +6,44 @@ find_program(KORVANTA_WINE wine REQUIRED)
 find_program(KORVANTA_WINESERVER wineserver REQUIRED)
 find_program(KORVANTA_MINGW_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
 
-# Where the .exe comes from decides what can be checked. A MinGW build tree
-# of these sources is brought up to date first (the .exe and its ZIP), so
-# the run tests the program as the sources are now; a tree of other sources
-# is only read, to check that its .exe is what it builds; a bare .exe is
+# Where the .exe comes from decides what the run can vouch for. An .exe of
+# a MinGW build tree is first brought up to date by that tree's own build
+# tool, whichever generator it uses, so the run tests what the sources make
+# now: for a tree of these sources, the .exe and its ZIP (which is then
+# checked too); for a tree of other sources, the .exe alone. A bare .exe is
 # tested as it is.
 get_filename_component(windows_build "${KORVANTA_WINDOWS_EXE}" DIRECTORY)
 set(windows_home "")
 if(EXISTS "${windows_build}/CMakeCache.txt")
-  load_cache("${windows_build}" READ_WITH_PREFIX windows_ CMAKE_HOME_DIRECTORY CMAKE_GENERATOR)
+  load_cache("${windows_build}" READ_WITH_PREFIX windows_ CMAKE_HOME_DIRECTORY)
   file(REAL_PATH "${windows_CMAKE_HOME_DIRECTORY}" windows_home)
 endif()
 file(REAL_PATH "${PROJECT_SOURCE_DIR}" source_home)
 if(windows_home STREQUAL source_home)
-  add_custom_target(korvanta_windows ALL
-    COMMAND ${CMAKE_COMMAND} -DTREE=${windows_build} -P ${CMAKE_CURRENT_LIST_DIR}/build_windows.cmake
-    COMMENT "Bringing ${KORVANTA_WINDOWS_EXE} and its ZIP up to date"
-    USES_TERMINAL VERBATIM)
+  set(windows_target "")
   set(windows_package "${windows_build}/korvanta-${PROJECT_VERSION}-windows-x64.zip")
+elseif(windows_home)
+  set(windows_target korvanta)
+  message(WARNING "${KORVANTA_WINDOWS_EXE} comes from a build of other sources "
+                  "(${windows_home}): wine.build brings it up to date with those sources, "
+                  "its ZIP is not checked (no wine.package), and the cases run under wine "
+                  "are this tree's.")
 elseif(NOT EXISTS "${KORVANTA_WINDOWS_EXE}")
   message(FATAL_ERROR "no korvanta.exe at ${KORVANTA_WINDOWS_EXE}; "
                       "build it first with: cmake --workflow --preset mingw")
-elseif(windows_home)
-  message(WARNING "${KORVANTA_WINDOWS_EXE} comes from a build of other sources "
-                  "(${windows_home}): this tree does not rebuild it and does not check its ZIP "
-                  "(no wine.package); wine.current checks it against that build's sources, "
-                  "and the cases run under wine are this tree's.")
 else()
-  message(WARNING "${KORVANTA_WINDOWS_EXE} is in no build tree: it is tested as it is, "
-                  "and nothing checks that it is current (no wine.current) or its ZIP (no wine.package).")
+  message(WARNING "${KORVANTA_WINDOWS_EXE} is in no build tree: it is tested as it is; "
+                  "nothing brings it up to date (no wine.build) or checks its ZIP (no wine.package).")
+endif()
+
+# A program older than its sources would pass or fail for the wrong code:
+# every test of the .exe waits for its tree's build, a no-op when nothing
+# changed.
+if(windows_home)
+  add_test(NAME wine.build
+    COMMAND ${CMAKE_COMMAND} -DTREE=${windows_build} -DTARGET=${windows_target}
+            -P ${CMAKE_CURRENT_LIST_DIR}/build_windows.cmake)
+  set_tests_properties(wine.build PROPERTIES FIXTURES_SETUP windows_exe TIMEOUT 900)
 endif()
 
 # Debian's wine has no preloader to reserve Windows' fixed addresses before
@@ -52,21 +61,11 @@ if(KORVANTA_SETARCH)
   endif()
 endif()
 
-# No Mono or Gecko: the prefix needs neither, and fetching them cannot work here.
-set(wine_env "WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix")
-
-# A program older than its sources would pass or fail for the wrong code.
-# Only a Makefile tree records what the program was built from in a form
-# read here.
-if(windows_home AND NOT windows_CMAKE_GENERATOR MATCHES "Makefiles$")
-  message(WARNING "${windows_build} is built with ${windows_CMAKE_GENERATOR}, not Makefiles: "
-                  "nothing checks that ${KORVANTA_WINDOWS_EXE} is current (no wine.current).")
-elseif(windows_home)
-  add_test(NAME wine.current
-    COMMAND ${CMAKE_COMMAND} -DTREE=${windows_build} -DEXE=${KORVANTA_WINDOWS_EXE}
-            -DROOT=${windows_home} -P ${CMAKE_CURRENT_LIST_DIR}/check_current.cmake)
-  set_tests_properties(wine.current PROPERTIES FIXTURES_SETUP wine)
-endif()
+# No Mono or Gecko: the prefix needs neither, and fetching them cannot work
+# here. wineserver keeps its socket folder under TMPDIR and leaves it there:
+# in the build tree, it goes with it.
+set(wine_env "WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;\
+WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;TMPDIR=${CMAKE_BINARY_DIR}/wine-tmp")
 
 # One fresh prefix and one persistent server per run, ready before any test
 # starts wine: tests that race to create them fail or wait on wine.
@@ -83,7 +82,8 @@ add_test(NAME wine.stop
 set_tests_properties(wine.stop PROPERTIES
   ENVIRONMENT "${wine_env}" FIXTURES_CLEANUP wine TIMEOUT 60)
 
-gtest_discover_tests(korvanta_e2e_tests TEST_PREFIX "wine." TEST_LIST korvanta_wine_tests)
+gtest_discover_tests(korvanta_e2e_tests TEST_PREFIX "wine." TEST_LIST korvanta_wine_tests
+                     NO_PRETTY_VALUES)
 
 # gtest_discover_tests flattens a list given in PROPERTIES, so the environment
 # (several variables) is set on the discovered tests by a script CTest reads
@@ -91,7 +91,7 @@ gtest_discover_tests(korvanta_e2e_tests TEST_PREFIX "wine." TEST_LIST korvanta_w
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/wine_properties.cmake
   "if(korvanta_wine_tests)\n"
   "  set_tests_properties(\${korvanta_wine_tests} PROPERTIES\n"
-  "    FIXTURES_REQUIRED wine\n"
+  "    FIXTURES_REQUIRED \"wine;windows_exe\"\n"
   "    ENVIRONMENT \"KORVANTA_EXE=${KORVANTA_WINDOWS_EXE};"
   "KORVANTA_EMULATOR=${wine_command};KORVANTA_CRLF=1;${wine_env}\")\n"
   "endif()\n")
@@ -105,10 +105,13 @@ add_test(NAME wine.imports
 add_test(NAME wine.stripped
   COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${KORVANTA_MINGW_OBJDUMP} -DEXE=${KORVANTA_WINDOWS_EXE}
           -P ${CMAKE_CURRENT_LIST_DIR}/check_stripped.cmake)
+set(windows_checks wine.imports wine.stripped)
 if(DEFINED windows_package)
   add_test(NAME wine.package
     COMMAND ${CMAKE_COMMAND} -DEXE=${KORVANTA_WINDOWS_EXE} -DPACKAGE=${windows_package}
             -DGUIDE=${PROJECT_SOURCE_DIR}/packaging/README.txt
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/package_check
-            -P ${CMAKE_CURRENT_LIST_DIR}/check_package.cmake)
+            -P ${PROJECT_SOURCE_DIR}/packaging/check_zip.cmake)
+  list(APPEND windows_checks wine.package)
 endif()
+set_tests_properties(${windows_checks} PROPERTIES FIXTURES_REQUIRED windows_exe)

@@ -2,8 +2,10 @@
 # ZIP, exactly the korvanta.exe that the tests run and the player's guide
 # README.txt, as Notepad shows it right on any locale: UTF-8 with a BOM and
 # CR LF line ends. With GUIDE, the guide must be that file of the sources.
+# The build runs it on every ZIP it makes, and the wine tests on the one
+# they find.
 # Usage: cmake -DEXE=<korvanta.exe> -DPACKAGE=<zip> -DWORK=<scratch dir>
-#              [-DGUIDE=<packaging/README.txt>] -P check_package.cmake
+#              [-DGUIDE=<packaging/README.txt>] -P check_zip.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
