@@ -61,11 +61,13 @@ endfunction()
 # Compiles `text` (UTF-8, usable inside a C string literal as it stands)
 # with the charset flags and puts the bytes it became, in lower-case hex,
 # into `hex_out`. When it does not compile, `hex_out` is empty and
-# `error_out` holds the compiler's first error line. The bytes are kept in
+# `error_out` holds the compiler's first error line. An optional fourth
+# argument gets every flag the probe is compiled with. The bytes are kept in
 # the cache for this compiler, its flags and the text, so a reconfigure
 # does not compile the probe again.
 # REQUIRES: project mode with CXX enabled.
 function(korvanta_execution_bytes text hex_out error_out)
+  set(flags_out "${ARGV3}")
   set(flags ${KORVANTA_CHARSET_FLAGS})
   # try_compile builds this configuration (a multi-config generator's
   # default is Debug) and adds its flags to CMAKE_CXX_FLAGS.
@@ -97,6 +99,9 @@ function(korvanta_execution_bytes text hex_out error_out)
   string(REPLACE ";" " " all_flags "${all_flags} ${flags}")
   string(REGEX REPLACE "  +" " " all_flags "${all_flags}")
   string(STRIP "${all_flags}" all_flags)
+  if(flags_out)
+    set(${flags_out} "${all_flags}" PARENT_SCOPE)
+  endif()
 
   # The answer is kept under whatever it depends on, and the probe's own
   # code; the compiler's time stamp catches an upgrade in place.
@@ -161,19 +166,22 @@ endfunction()
 function(korvanta_require_gbk)
   set(text "感谢使用Korvanta，再见！")
   set(want "b8d0d0bbcab9d3c34b6f7276616e7461a3acd4d9bcfba3a1")
-  korvanta_execution_bytes("${text}" got error)
+  korvanta_execution_bytes("${text}" got error all_flags)
   if(got STREQUAL want)
     return()
   endif()
   if(error)
     set(got "an error: ${error}")
   endif()
+  # Every flag the probe got, not only the charset ones: flags the build
+  # adds (CMAKE_CXX_FLAGS) can undo those.
   string(REPLACE ";" " " flags "${KORVANTA_CHARSET_FLAGS}")
   message(FATAL_ERROR
     "The C++ compiler ${CMAKE_CXX_COMPILER} (${CMAKE_CXX_COMPILER_ID} "
     "${CMAKE_CXX_COMPILER_VERSION}) cannot produce GBK text. Korvanta's texts "
-    "are UTF-8 in its sources and must be GBK in the program, but with "
-    "'${flags}' this compiler turns '${text}' into ${got} (GBK: ${want}).\n"
+    "are UTF-8 in its sources and must be GBK in the program; the project "
+    "compiles them with '${flags}'. With all the flags of this build, "
+    "'${all_flags}', this compiler turns '${text}' into ${got} (GBK: ${want}).\n"
     "Use a compiler that can: GCC (g++), MinGW-w64 GCC "
     "(x86_64-w64-mingw32-g++-posix) or MSVC; clang cannot.")
 endfunction()

@@ -26,6 +26,16 @@ if(error)
   message(FATAL_ERROR "${error}")
 endif()
 
+# A Windows build is the ZIP for players, so it warns of placeholder hosts;
+# only warns, as CI builds the ZIP with the defaults. A native build is a
+# developer's and stays quiet.
+if(WIN32)
+  korvanta_placeholder_warning(warning)
+  if(warning)
+    message(WARNING "${warning}")
+  endif()
+endif()
+
 # Included as "generated/settings.h", like the headers of the source tree.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/settings.h.in
                ${CMAKE_BINARY_DIR}/include/generated/settings.h @ONLY)

@@ -12,7 +12,13 @@ build="${KORVANTA_FUZZ_BUILD:-$here/../build-fuzz}"
 seconds="${1:-60}"
 
 cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "$(nproc)"
+# cmake --build takes its parallel level from CMAKE_BUILD_PARALLEL_LEVEL
+# when that is set (a busy machine, CI); every core only when it is not.
+if [[ -v CMAKE_BUILD_PARALLEL_LEVEL ]]; then
+  cmake --build "$build"
+else
+  cmake --build "$build" -j "$(nproc)"
+fi
 
 # libFuzzer adds what it finds to the corpus directory it is given; the
 # repository's seeds stay as they are.
