@@ -303,7 +303,9 @@ void runTroubleshooter() {
     const std::string solution = getSolution(input);
     if (solution == kExitSentinel) break;
 
-    writeFrameLine("\n" + std::string(kLongRuler));
+    // Not "\n" + std::string(...): GCC 12 with LTO and _GLIBCXX_ASSERTIONS
+    // warns of an overflow on a branch of operator+ that cannot run.
+    writeFrameLine(std::string("\n").append(kLongRuler));
     setColor(YELLOW);
     writeLine(solution);
     writeFrameLine(kLongRuler);  // straight after the yellow answer: no reset between
