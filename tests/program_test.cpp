@@ -1,6 +1,6 @@
 // The runner of the end-to-end tests, against stand-in programs written as
 // shell scripts: what it collects, that a case takes the program's time, and
-// that a program that never stops writing fails soon and small.
+// that a program that never stops writing fails small.
 #include "tests/support/program.h"
 
 #include <gtest/gtest-spi.h>
@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -48,11 +49,20 @@ class StandIn {
   std::vector<std::pair<std::string, std::string>> saved_;
 };
 
-double secondsFor(ProgramResult& r, const std::string& input, int timeout = 60,
-                  std::size_t limit = kDefaultOutputLimit) {
-  const auto start = std::chrono::steady_clock::now();
-  r = runProgram(input, timeout, limit);
+// Far above what a case that does not wait takes on a busy machine under the
+// sanitizers, far below the five minutes of the wait it must not make.
+const double kNoWait = 30.0;
+const int kLongWait = 300;
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Ends a process a stand-in left running, named by the pid on the first
+// line of `text`. It outlives any case, so the pid is still its own.
+void endLeftBehind(const std::string& text) {
+  const long pid = std::strtol(text.c_str(), nullptr, 10);
+  if (pid > 1) kill(static_cast<pid_t>(pid), SIGKILL);
 }
 
 // The two ways the runner sees the program's exit: a pidfd that polls
@@ -98,8 +108,7 @@ INSTANTIATE_TEST_SUITE_P(ExitSeenBy, ReadWhileWaiting,
 
 TEST_P(RunProgram, CollectsBothStreamsAndTheStatus) {
   StandIn program("cat; printf 'on err' >&2; exit 3");
-  ProgramResult r;
-  secondsFor(r, "fed\nback");
+  const ProgramResult r = runProgram("fed\nback");
   EXPECT_EQ(r.out, "fed\nback");
   EXPECT_EQ(r.err, "on err");
   EXPECT_EQ(r.status, 3);
@@ -110,27 +119,33 @@ TEST_P(RunProgram, CollectsBothStreamsAndTheStatus) {
 // collected, though the runner stops waiting once the program has exited.
 TEST_P(RunProgram, CollectsEverythingWrittenBeforeTheExit) {
   StandIn program("head -c 3000000 /dev/zero | tr '\\0' x");
-  ProgramResult r;
-  secondsFor(r, "");
+  const ProgramResult r = runProgram("");
   EXPECT_EQ(r.out, std::string(3000000, 'x'));
   EXPECT_EQ(r.status, 0);
 }
 
 // A process the program leaves behind (as wine leaves its services) keeps
-// both pipes open; the case still ends when the program does.
+// both pipes open; the case still ends when the program does, neither when
+// the pipes close nor at the timeout. The program exits a second after its
+// last output, so that nothing but the exit can end the wait.
 TEST_P(RunProgram, DoesNotWaitForWhatTheProgramLeftBehind) {
-  StandIn program("printf done; sleep 20 & exit 0");
-  ProgramResult r;
-  EXPECT_LT(secondsFor(r, ""), 5.0);
+  StandIn program("sleep 600 & echo $! >&2; printf done; sleep 1");
+  const auto start = std::chrono::steady_clock::now();
+  const ProgramResult r = runProgram("", kLongWait);
+  const double seconds = secondsSince(start);
+  endLeftBehind(r.err);
+  EXPECT_LT(seconds, kNoWait);
+  EXPECT_FALSE(r.timedOut);
   EXPECT_EQ(r.out, "done");
   EXPECT_EQ(r.status, 0);
-  EXPECT_FALSE(r.timedOut);
 }
 
+// Ended at the timeout, not waited for; what it wrote before is kept.
 TEST_P(RunProgram, EndsAProgramThatOutlivesTheTimeout) {
-  StandIn program("printf started; exec sleep 20");
-  ProgramResult r;
-  EXPECT_LT(secondsFor(r, "", 1), 5.0);
+  StandIn program("printf started; exec sleep " + std::to_string(kLongWait));
+  const auto start = std::chrono::steady_clock::now();
+  const ProgramResult r = runProgram("", 2);
+  EXPECT_LT(secondsSince(start), kNoWait);
   EXPECT_TRUE(r.timedOut);
   EXPECT_EQ(r.out, "started");
 }
@@ -150,32 +165,32 @@ std::size_t peakMemory() {
   return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
 }
 
-// A program that loops at end of input writes without end, faster than the
-// runner's timeout would stop it: the limit ends it within seconds, and the
-// test process stays far from the gigabytes it would fill.
-TEST_P(RunProgram, EndsAProgramThatNeverStopsWriting) {
-  StandIn program("exec yes '1 - troubleshoot  2 - mod search  3 - quit  choose: '");
+// Without a limit given, kDefaultOutputLimit applies: one byte past it is
+// too much. The cases with a limit given show that a program that never
+// stops writing is ended there; this one ends by itself, so that a missing
+// default costs no more than the bytes it writes.
+TEST_P(RunProgram, StopsOneBytePastTheDefaultLimit) {
+  StandIn program("head -c " + std::to_string(kDefaultOutputLimit + 1) + " /dev/zero");
   const std::size_t before = peakMemory();
-  ProgramResult r;
-  EXPECT_LT(secondsFor(r, "", 60), 10.0);
+  const ProgramResult r = runProgram("");
   EXPECT_TRUE(r.outputLimitExceeded);
   EXPECT_FALSE(r.timedOut);
-  EXPECT_GT(r.bytesReceived, kDefaultOutputLimit);
+  EXPECT_EQ(r.bytesReceived, kDefaultOutputLimit + 1);
   EXPECT_EQ(r.out.size(), kDefaultOutputLimit);
   // In err too, so that a caller checking err is empty fails with it.
   EXPECT_EQ(r.err, "output limit exceeded after " + std::to_string(r.bytesReceived) + " bytes");
-  // The output grows to the limit in a string, which holds up to twice as
-  // much while it moves to a larger buffer, and AddressSanitizer keeps freed
-  // buffers a while: some hundred MB. Without the limit, gigabytes.
+  // The output grows to the limit in a string, which holds half as much
+  // again while it moves to a larger buffer, and AddressSanitizer keeps
+  // freed buffers a while: some hundred MB.
   EXPECT_LT(peakMemory() - before, std::size_t{1} << 30);
 }
 
 TEST_P(RunProgram, EndsAMenuLoopAtAGivenLimit) {
   StandIn program("cat >/dev/null; while :; do printf '1 - quit\\n> '; done");
   const std::size_t limit = std::size_t{1} << 20;
-  ProgramResult r;
-  EXPECT_LT(secondsFor(r, "3\n", 60, limit), 10.0);
+  const ProgramResult r = runProgram("3\n", 60, limit);
   EXPECT_TRUE(r.outputLimitExceeded);
+  EXPECT_FALSE(r.timedOut);
   EXPECT_GT(r.bytesReceived, limit);
   EXPECT_EQ(r.out.size(), limit);
   EXPECT_EQ(r.out.substr(0, 11), "1 - quit\n> ");
@@ -185,9 +200,9 @@ TEST_P(RunProgram, EndsAMenuLoopAtAGivenLimit) {
 TEST_P(RunProgram, EndsAProgramThatNeverStopsWritingErrors) {
   StandIn program("printf started; exec yes error >&2");
   const std::size_t limit = std::size_t{1} << 20;
-  ProgramResult r;
-  EXPECT_LT(secondsFor(r, "", 60, limit), 10.0);
+  const ProgramResult r = runProgram("", 60, limit);
   EXPECT_TRUE(r.outputLimitExceeded);
+  EXPECT_FALSE(r.timedOut);
   EXPECT_EQ(r.out, "started");
   EXPECT_EQ(r.err.substr(0, 6), "error\n");
   EXPECT_LT(r.err.size(), limit + 100);
@@ -196,8 +211,7 @@ TEST_P(RunProgram, EndsAProgramThatNeverStopsWritingErrors) {
 // Output up to the limit is a normal session.
 TEST_P(RunProgram, CollectsOutputUpToTheLimit) {
   StandIn program("head -c 1000 /dev/zero | tr '\\0' x");
-  ProgramResult r;
-  secondsFor(r, "", 60, 1000);
+  const ProgramResult r = runProgram("", 60, 1000);
   EXPECT_FALSE(r.outputLimitExceeded);
   EXPECT_EQ(r.bytesReceived, 1000u);
   EXPECT_EQ(r.out, std::string(1000, 'x'));
@@ -220,8 +234,7 @@ bool ignoresSigpipe(const std::string& status) {
 // though the runner ignores SIGPIPE for itself.
 TEST_P(RunProgram, StartsTheProgramWithSigpipeAtItsDefault) {
   StandIn program("grep SigIgn /proc/$$/status");
-  ProgramResult r;
-  secondsFor(r, "");
+  const ProgramResult r = runProgram("");
   EXPECT_EQ(r.status, 0);
   EXPECT_FALSE(ignoresSigpipe(r.out)) << r.out;
   std::ostringstream runner;
@@ -229,18 +242,47 @@ TEST_P(RunProgram, StartsTheProgramWithSigpipeAtItsDefault) {
   EXPECT_TRUE(ignoresSigpipe(runner.str()));
 }
 
-TEST_P(ReadWhileWaiting, ReturnsThePromptOnceItArrived) {
-  StandIn program("printf 'menu> '; cat >/dev/null; printf bye");
-  EXPECT_EQ(readWhileWaiting(6, 10), "menu> ");
+bool kernelHasPidfd() {
+#ifdef SYS_pidfd_open
+  const int fd = static_cast<int>(syscall(SYS_pidfd_open, getpid(), 0));
+  if (fd >= 0) close(fd);
+  return fd >= 0;
+#else
+  return false;
+#endif
 }
 
-// After the prompt, end of input makes this one write without end: it is
-// ended at the limit, not left writing until the timeout.
-TEST_P(ReadWhileWaiting, EndsAProgramThatNeverStopsWriting) {
-  StandIn program("printf 'menu> '; cat >/dev/null; exec yes menu");
+// The runner holds a pidfd on the program exactly when not switched off:
+// were the switch ignored, the waitpid cases would test the pidfd again.
+// At end of input the runner has long since opened it; the stand-in's parent
+// is the test process.
+TEST_P(RunProgram, HoldsAPidfdUnlessSwitchedOff) {
+  const bool pidfd = GetParam() == ExitSeenBy::kPidfd;
+  if (pidfd && !kernelHasPidfd()) GTEST_SKIP() << "the kernel has no pidfd_open";
+  StandIn program("cat >/dev/null; ls -l /proc/$PPID/fd");
+  const ProgramResult r = runProgram("end\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::size_t held = 0;
+  const char* const pidfdLink = "anon_inode:[pidfd]";
+  for (std::size_t at = 0; (at = r.out.find(pidfdLink, at)) != std::string::npos; ++at) ++held;
+  EXPECT_EQ(held, pidfd ? 1u : 0u) << r.out;
+}
+
+// Returned once the prompt is there, not when the program ends.
+TEST_P(ReadWhileWaiting, ReturnsThePromptOnceItArrived) {
+  StandIn program("printf 'menu> '; cat >/dev/null; printf bye");
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(readWhileWaiting(6, 60), "menu> ");
-  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+  EXPECT_EQ(readWhileWaiting(6, kLongWait), "menu> ");
+  EXPECT_LT(secondsSince(start), kNoWait);
+}
+
+// After the prompt, end of input makes this one write far past it: it is
+// ended at once, not waited for until the timeout.
+TEST_P(ReadWhileWaiting, EndsAProgramThatWritesFarPastThePrompt) {
+  StandIn program("printf 'menu> '; cat >/dev/null; head -c 4194304 /dev/zero; exec sleep 600");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(readWhileWaiting(6, kLongWait), "menu> ");
+  EXPECT_LT(secondsSince(start), kNoWait);
 }
 
 // The failures a statement reports, caught rather than failing this test.

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +34,10 @@ std::size_t limitFor(std::size_t expected) { return 2 * expected + (std::size_t{
 
 // Bytes shown on either side of the first difference in a failure message.
 const std::size_t kShownAround = 300;
+
+// The size asked for the pipes' buffers, and the most one read takes.
+const int kPipeSize = 1 << 20;
+const std::size_t kReadSize = 65536;
 
 std::string envOr(const char* name, const char* fallback) {
   const char* value = std::getenv(name);
@@ -91,6 +97,9 @@ Child spawn() {
   if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
     std::abort();
   }
+  // Larger pipes than the 64 KiB default: a long session passes in fewer
+  // turns between the program and the runner. Kept at the default if refused.
+  for (int fd : {in[1], out[0], err[0]}) fcntl(fd, F_SETPIPE_SZ, kPipeSize);
   std::vector<std::string> args = commandLine();
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -141,17 +150,38 @@ struct Collected {
   bool full() const { return received > limit; }
 };
 
+// Makes room for n more bytes in s, which never holds more than cap. It
+// grows twofold, as a string does by itself, but asks for huge pages before
+// the copy touches the new buffer: faulting in a long output 4 KiB at a time
+// is most of what collecting it costs, far more than reading it.
+void makeRoom(std::string& s, std::size_t n, std::size_t cap) {
+  if (s.capacity() - s.size() >= n) return;
+  std::string larger;
+  larger.reserve(std::min(std::max(2 * s.capacity(), s.size() + n), cap));
+  const std::uintptr_t huge = std::uintptr_t{2} << 20;
+  const auto begin = reinterpret_cast<std::uintptr_t>(larger.data());
+  const std::uintptr_t from = (begin + huge - 1) & ~(huge - 1);
+  const std::uintptr_t to = (begin + larger.capacity()) & ~(huge - 1);
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+  larger.append(s);
+  s.swap(larger);
+}
+
 // Reads what is there now into one stream of c; closes fd at end of file or
-// on an error. Stops reading once past the limit: a program that never stops
-// writing would keep it here, and is ended instead.
+// on an error. A read shorter than asked for emptied the pipe: what comes
+// after it is seen by the next poll. Stops reading once past the limit: a
+// program that never stops writing would keep it here, and is ended instead.
 void drain(int& fd, std::string& into, Collected& c) {
-  char buf[65536];
+  char buf[kReadSize];
   while (fd >= 0 && !c.full()) {
     ssize_t n = read(fd, buf, sizeof buf);
     if (n > 0) {
       c.received += static_cast<std::size_t>(n);
       const std::size_t room = c.limit - std::min(c.limit, c.out.size() + c.err.size());
-      into.append(buf, std::min(room, static_cast<std::size_t>(n)));
+      const std::size_t kept = std::min(room, static_cast<std::size_t>(n));
+      makeRoom(into, kept, c.limit);
+      into.append(buf, kept);
+      if (static_cast<std::size_t>(n) < sizeof buf) return;
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else {
@@ -194,10 +224,12 @@ enum class Stop { kExited, kWanted, kDeadline, kFull };
 // that many bytes.
 Stop pump(Child& child, const std::string& input, std::size_t& written, Collected& c,
           Clock::time_point deadline, std::size_t wanted = 0) {
+  // With a pidfd, waitpid is asked only once it has polled readable.
+  bool mayHaveExited = child.exited < 0 || child.reaped;
   for (;;) {
     if (c.full()) return Stop::kFull;
     if (wanted != 0 && c.out.size() >= wanted) return Stop::kWanted;
-    if (reapIfExited(child)) {
+    if (mayHaveExited && reapIfExited(child)) {
       drain(child.out, c.out, c);
       drain(child.err, c.err, c);
       return c.full() ? Stop::kFull : Stop::kExited;
@@ -226,6 +258,8 @@ Stop pump(Child& child, const std::string& input, std::size_t& written, Collecte
         drain(child.out, c.out, c);
       } else if (fds[i].fd == child.err) {
         drain(child.err, c.err, c);
+      } else if (fds[i].fd == child.exited) {
+        mayHaveExited = true;
       }
     }
   }
