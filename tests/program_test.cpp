@@ -11,7 +11,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -41,28 +40,31 @@ class StandIn {
     unsetenv("KORVANTA_EXE");
     for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
     unlink(path_.c_str());
+    unlink((path_ + ".ended").c_str());
     rmdir(path_.substr(0, path_.rfind('/')).c_str());
   }
+  /// Whether the script ran `touch "$0.ended"`: it got that far, unkilled.
+  bool ended() const { return access((path_ + ".ended").c_str(), F_OK) == 0; }
 
  private:
   std::string path_;
   std::vector<std::pair<std::string, std::string>> saved_;
 };
 
-// Far above what a case that does not wait takes on a busy machine under the
-// sanitizers, far below the five minutes of the wait it must not make.
-const double kNoWait = 30.0;
+// A timeout that a case which does not wait never meets, even on a busy
+// machine under the sanitizers: a runner that waits meets it and says so.
 const int kLongWait = 300;
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// The pid a stand-in wrote on the first line of `text`.
+pid_t pidIn(const std::string& text) {
+  return static_cast<pid_t>(std::strtol(text.c_str(), nullptr, 10));
 }
 
-// Ends a process a stand-in left running, named by the pid on the first
-// line of `text`. It outlives any case, so the pid is still its own.
-void endLeftBehind(const std::string& text) {
-  const long pid = std::strtol(text.c_str(), nullptr, 10);
-  if (pid > 1) kill(static_cast<pid_t>(pid), SIGKILL);
+// Ends a process that is still running, and says whether it was.
+bool endIfRunning(pid_t pid) {
+  if (pid <= 1 || kill(pid, 0) != 0) return false;
+  kill(pid, SIGKILL);
+  return true;
 }
 
 // The two ways the runner sees the program's exit: a pidfd that polls
@@ -125,27 +127,26 @@ TEST_P(RunProgram, CollectsEverythingWrittenBeforeTheExit) {
 }
 
 // A process the program leaves behind (as wine leaves its services) keeps
-// both pipes open; the case still ends when the program does, neither when
-// the pipes close nor at the timeout. The program exits a second after its
-// last output, so that nothing but the exit can end the wait.
+// both pipes open, and writes to them two minutes on; the case ends when the
+// program does, long before that, so its late bytes are never seen. The
+// program exits a second after its last output, so that nothing but the
+// exit can end the wait.
 TEST_P(RunProgram, DoesNotWaitForWhatTheProgramLeftBehind) {
-  StandIn program("sleep 600 & echo $! >&2; printf done; sleep 1");
-  const auto start = std::chrono::steady_clock::now();
+  StandIn program("(sleep 120 & echo $! >&2; wait; printf late) & printf done; sleep 1");
   const ProgramResult r = runProgram("", kLongWait);
-  const double seconds = secondsSince(start);
-  endLeftBehind(r.err);
-  EXPECT_LT(seconds, kNoWait);
+  endIfRunning(pidIn(r.err));
   EXPECT_FALSE(r.timedOut);
   EXPECT_EQ(r.out, "done");
   EXPECT_EQ(r.status, 0);
 }
 
-// Ended at the timeout, not waited for; what it wrote before is kept.
+// Ended at the timeout: killed, not left running nor waited for until it
+// exits by itself; what it wrote before is kept.
 TEST_P(RunProgram, EndsAProgramThatOutlivesTheTimeout) {
-  StandIn program("printf started; exec sleep " + std::to_string(kLongWait));
-  const auto start = std::chrono::steady_clock::now();
+  StandIn program("echo $$ >&2; printf started; exec sleep " + std::to_string(kLongWait));
   const ProgramResult r = runProgram("", 2);
-  EXPECT_LT(secondsSince(start), kNoWait);
+  EXPECT_FALSE(endIfRunning(pidIn(r.err))) << "left running";
+  EXPECT_EQ(r.status, -1) << "exited by itself";
   EXPECT_TRUE(r.timedOut);
   EXPECT_EQ(r.out, "started");
 }
@@ -268,21 +269,21 @@ TEST_P(RunProgram, HoldsAPidfdUnlessSwitchedOff) {
   EXPECT_EQ(held, pidfd ? 1u : 0u) << r.out;
 }
 
-// Returned once the prompt is there, not when the program ends.
+// Returned once the prompt is there, and the program then ended through end
+// of input; a runner that waited on would meet the timeout and kill it.
 TEST_P(ReadWhileWaiting, ReturnsThePromptOnceItArrived) {
-  StandIn program("printf 'menu> '; cat >/dev/null; printf bye");
-  const auto start = std::chrono::steady_clock::now();
+  StandIn program("printf 'menu> '; cat >/dev/null; touch \"$0.ended\"; printf bye");
   EXPECT_EQ(readWhileWaiting(6, kLongWait), "menu> ");
-  EXPECT_LT(secondsSince(start), kNoWait);
+  EXPECT_TRUE(program.ended());
 }
 
 // After the prompt, end of input makes this one write far past it: it is
-// ended at once, not waited for until the timeout.
+// ended at the bound, long before it has written all of that (8 MiB, where
+// the bound and the pipe hold some 2 MiB), so it never gets to its end.
 TEST_P(ReadWhileWaiting, EndsAProgramThatWritesFarPastThePrompt) {
-  StandIn program("printf 'menu> '; cat >/dev/null; head -c 4194304 /dev/zero; exec sleep 600");
-  const auto start = std::chrono::steady_clock::now();
+  StandIn program("printf 'menu> '; cat >/dev/null; head -c 8388608 /dev/zero; touch \"$0.ended\"");
   EXPECT_EQ(readWhileWaiting(6, kLongWait), "menu> ");
-  EXPECT_LT(secondsSince(start), kNoWait);
+  EXPECT_FALSE(program.ended());
 }
 
 // The failures a statement reports, caught rather than failing this test.

@@ -191,12 +191,13 @@ void drain(int& fd, std::string& into, Collected& c) {
   }
 }
 
-// Records the exit status if the program has exited; never blocks.
-bool reapIfExited(Child& child) {
+// Waits for the program with waitpid's `options` and records how it ended;
+// returns false if it has not (WNOHANG only).
+bool reap(Child& child, int options) {
   if (child.reaped) return true;
   int raw = 0;
   pid_t done;
-  while ((done = waitpid(child.pid, &raw, WNOHANG)) < 0 && errno == EINTR) {
+  while ((done = waitpid(child.pid, &raw, options)) < 0 && errno == EINTR) {
   }
   if (done != child.pid) return false;
   child.reaped = true;
@@ -204,13 +205,14 @@ bool reapIfExited(Child& child) {
   return true;
 }
 
+// Records the exit status if the program has exited; never blocks.
+bool reapIfExited(Child& child) { return reap(child, WNOHANG); }
+
+// A program killed here did not exit normally: its status stays -1.
 void killAndReap(Child& child) {
   if (child.reaped) return;
   kill(child.pid, SIGKILL);
-  int raw = 0;
-  while (waitpid(child.pid, &raw, 0) < 0 && errno == EINTR) {
-  }
-  child.reaped = true;
+  reap(child, 0);
 }
 
 // Why pump stopped.
